@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// The persistent preferences store: integers and strings by key. Every write reaches the
+// disk atomically (temporary file, flush, rename), so a crash leaves the old or the new file.
+class Prefs {
+public:
+    // Opens the store at path. A file that cannot be read is moved aside (path + ".unreadable-N"),
+    // the log says so, and the store starts empty.
+    static void Open(const std::string& path);
+    static void Close();
+    static const std::string& Path();
+
+    static int GetInt(const std::string& key, int fallback = 0);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static bool HasKey(const std::string& key);
+    static void SetInt(const std::string& key, int value);
+    static void SetString(const std::string& key, const std::string& value);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static void Save();  // writes are already durable; kept for callers that ask
+
+    // Test hook: when set, the next write stops after writing the temporary file, as a
+    // crash would.
+    static inline bool simulateCrashBeforeRename = false;
+
+private:
+    using Entry = std::variant<int, std::string>;
+    static std::map<std::string, Entry>& Store();
+    static void Write();
+};
+
+}  // namespace engine

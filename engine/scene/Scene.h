@@ -1,0 +1,88 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Quat.h"
+#include "engine/math/Vec.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+// Owns every object of one scene and carries out the object lifecycle: creation and start
+// steps, destruction at the end of the frame, cloning of templates.
+class Scene {
+public:
+    // When false (template stores), objects get no lifecycle: no creation or start steps.
+    explicit Scene(bool live = true) : live(live) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // A new empty object (with its Transform) under parent, or at the root.
+    GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
+
+    // Deep copy of a template (from this scene or a template store) under parent. The
+    // copy's creation steps run inside the call when it is active in the hierarchy.
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject* Instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                            Transform* parent = nullptr);
+
+    // Takes effect at the end of the frame; until then the object can still be read.
+    void Destroy(GameObject* obj);
+    void Destroy(Component* c);
+    // Takes a component off its object at once (a broken joint): lookups stop finding it,
+    // OnDisable and OnDestroy run now, and its memory goes at the end of the frame.
+    void RemoveComponentNow(Component* c);
+
+    // Objects created until AwakeLoaded get no lifecycle yet (the scene file is being read).
+    void BeginLoad();
+    // Runs the creation steps of every loaded object that is active in the hierarchy, in
+    // scene order; start steps follow in RunPendingStarts.
+    void AwakeLoaded();
+    // Start steps that are due: by type execution order, then scene order.
+    void RunPendingStarts();
+    void EndOfFrame();  // carries out destructions
+    void Clear();       // destroys everything at once (scene reload, shutdown)
+
+    // Every live object, in scene order (depth first, children in order).
+    std::vector<GameObject*> Objects() const;
+    const std::vector<Transform*>& Roots() const { return roots; }
+    // "Root/Child" from the root; null when absent.
+    GameObject* Find(std::string_view path) const;
+    bool IsLive() const { return live; }
+
+    // Every active and enabled component, in scene order (taken as a snapshot).
+    void ForEachActiveComponent(const std::function<void(Component*)>& fn) const;
+
+    // Lifecycle entry points used by GameObject and Transform.
+    void OnActivated(GameObject* obj);   // an object became active in the hierarchy
+    void OnDeactivated(GameObject* obj);
+    void OnComponentAdded(Component* c);
+    void OnComponentEnabledChanged(Component* c);
+    void Reparent(Transform* child, Transform* newParent);
+    void MoveSibling(Transform* child, int index);
+
+private:
+    GameObject* NewObject(const std::string& name, Transform* parent);
+    GameObject* CopyTree(const GameObject& src, Transform* parent, RemapTable& remap,
+                         std::vector<std::pair<Component*, const Component*>>& pairs);
+    void AwakeTree(GameObject* obj);
+    void AwakeComponent(Component* c);
+    void SetEnabledState(Component* c, bool on);
+    void ReleaseTree(GameObject* obj);
+    std::vector<Transform*>& SiblingsOf(Transform* t);
+
+    bool live;
+    std::vector<Transform*> roots;
+    std::vector<std::shared_ptr<GameObject>> owned;  // every object, in creation order
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<GameObject>> destroyQueue;
+    std::vector<Ref<Component>> componentDestroyQueue;
+    std::vector<std::shared_ptr<Component>> removedComponents;
+    bool loading = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#pragma once
+// Registration helpers: one short function per class lists its fields and operations.
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+namespace detail {
+
+template <class A>
+std::decay_t<A> ArgFromValue(const Value& v) {
+    using T = std::decay_t<A>;
+    T out{};
+    if (!TypeOf<T>()->Set(&out, v)) throw std::invalid_argument("argument of the wrong kind: " + v.ToString());
+    return out;
+}
+
+template <class R>
+Value ResultToValue(R&& r) {
+    using T = std::decay_t<R>;
+    return TypeOf<T>()->Get(&r);
+}
+
+template <class T, class R, class... A, size_t... I>
+Value Invoke(T* self, R (T::*fn)(A...), const std::vector<Value>& args, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+        (self->*fn)(ArgFromValue<A>(args[I])...);
+        return {};
+    } else {
+        return ResultToValue((self->*fn)(ArgFromValue<A>(args[I])...));
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+class TypeRegistry::Builder {
+public:
+    explicit Builder(ClassInfo* i) : info(i) {}
+
+    template <class M>
+    Builder& Field(const std::string& name, M T::*member) {
+        FieldInfo f;
+        f.name = name;
+        f.type = TypeOf<M>();
+        f.address = [member](void* o) -> void* { return &(static_cast<T*>(o)->*member); };
+        info->fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A field whose setter has an effect (a collider resizing its shape, say).
+    template <class V>
+    Builder& Property(const std::string& name, V (T::*get)() const, void (T::*set)(V)) {
+        using D = std::decay_t<V>;
+        FieldInfo f;
+        f.name = name;
+        f.type = TypeOf<D>();
+        f.getter = [get](const void* o, void* out) { *static_cast<D*>(out) = (static_cast<const T*>(o)->*get)(); };
+        f.setter = [set](void* o, const void* in) { (static_cast<T*>(o)->*set)(*static_cast<const D*>(in)); };
+        info->fields.push_back(std::move(f));
+        return *this;
+    }
+    template <class V>
+    Builder& Property(const std::string& name, V (T::*get)() const, void (T::*set)(const V&)) {
+        using D = std::decay_t<V>;
+        FieldInfo f;
+        f.name = name;
+        f.type = TypeOf<D>();
+        f.getter = [get](const void* o, void* out) { *static_cast<D*>(out) = (static_cast<const T*>(o)->*get)(); };
+        f.setter = [set](void* o, const void* in) { (static_cast<T*>(o)->*set)(*static_cast<const D*>(in)); };
+        info->fields.push_back(std::move(f));
+        return *this;
+    }
+
+    template <class V>
+    Builder& Static(const std::string& name, V* where) {
+        FieldInfo f;
+        f.name = name;
+        f.type = TypeOf<V>();
+        f.isStatic = true;
+        f.address = [where](void*) -> void* { return where; };
+        info->fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // The registry slot of a manager class; also readable as a static field.
+    Builder& Slot(const std::string& name, Ref<T>* where) {
+        static_cast<ComponentInfo*>(info)->slot = [where]() -> engine::Component* { return where->Get(); };
+        return Static(name, where);
+    }
+
+    template <class R, class... A>
+    Builder& Op(const std::string& name, R (T::*fn)(A...)) {
+        OpInfo op;
+        op.name = name;
+        op.args = {TypeOf<std::decay_t<A>>()...};
+        op.invoke = [fn](void* o, const std::vector<Value>& args) {
+            if (args.size() != sizeof...(A)) throw std::invalid_argument("wrong number of arguments");
+            return detail::Invoke(static_cast<T*>(o), fn, args, std::index_sequence_for<A...>{});
+        };
+        info->ops.push_back(std::move(op));
+        return *this;
+    }
+
+    // Start steps of this class run after those with a lower order.
+    Builder& Order(int executionOrder) {
+        static_cast<ComponentInfo*>(info)->executionOrder = executionOrder;
+        return *this;
+    }
+
+    // Inherit the fields and operations registered for a base class.
+    template <class B>
+    Builder& Base() {
+        info->base = TypeRegistry::Get().InfoOf<B>();
+        if (auto* ci = dynamic_cast<ComponentInfo*>(info)) {
+            if (auto* bi = dynamic_cast<const ComponentInfo*>(info->base)) ci->executionOrder = bi->executionOrder;
+        }
+        return *this;
+    }
+
+private:
+    ClassInfo* info;
+};
+
+template <class T>
+TypeRegistry::Builder<T> TypeRegistry::Component(const std::string& name) {
+    auto info = std::make_unique<ComponentInfo>(name);
+    info->factory = [] { return std::static_pointer_cast<engine::Component>(std::make_shared<T>()); };
+    info->isInstance = [](const engine::Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    return Builder<T>(Add(std::move(info), std::type_index(typeid(T))));
+}
+
+template <class T>
+TypeRegistry::Builder<T> TypeRegistry::Struct(const std::string& name) {
+    return Builder<T>(Add(std::make_unique<ClassInfo>(name), std::type_index(typeid(T))));
+}
+
+template <class E>
+void RegisterEnum(std::vector<std::string> names) {
+    EnumNames<E>::names = std::move(names);
+}
+
+}  // namespace engine

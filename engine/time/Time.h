@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+
+// The clocks of the frame loop. Statics, like the game's own: they survive scene reloads
+// and are reset when the application starts.
+class Time {
+public:
+    static inline float timeScale = 1.f;
+    static inline float deltaTime = 0.f;          // scaled; the fixed step inside FixedUpdate
+    static inline float unscaledDeltaTime = 0.f;
+    static inline float fixedDeltaTime = 0.02f;
+    static inline double time = 0.0;              // game clock: scaled seconds since start
+    static inline double unscaledTime = 0.0;
+    static inline double realtimeSinceStartup = 0.0;
+    static inline double fixedTime = 0.0;
+    static inline long long frameCount = 0;
+    static inline int targetFrameRate = 60;
+    static inline bool inFixedStep = false;
+
+    static void Reset();
+};
+
+}  // namespace engine
