@@ -54,6 +54,15 @@ bool StringDesc::Set(void* p, const Value& v) const {
     return true;
 }
 
+void ValueDesc::Read(void* d, const json& j, RefResolver&) const {
+    auto* out = static_cast<Value*>(d);
+    if (j.is_null()) *out = Value();
+    else if (j.is_boolean()) *out = Value(j.get<bool>());
+    else if (j.is_number()) *out = Value(j.get<double>());
+    else if (j.is_string()) *out = Value(j.get<std::string>());
+    else throw DataError("", "expected a number, true, false, a text or null");
+}
+
 namespace {
 
 void ReadFloats(const json& j, float* out, const char* const* names, size_t n, size_t minCount) {

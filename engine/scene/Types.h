@@ -93,6 +93,14 @@ struct EnumDesc : BasicDesc<E> {
     }
 };
 
+// A constant of any scalar kind (a button's bound argument): number, true/false, text, null.
+struct ValueDesc : BasicDesc<Value> {
+    ValueDesc() : BasicDesc(Kind::String, "value") {}
+    void Read(void* d, const nlohmann::json& j, RefResolver&) const override;
+    Value Get(const void* p) const override { return *static_cast<const Value*>(p); }
+    bool Set(void* p, const Value& v) const override { *static_cast<Value*>(p) = v; return true; }
+};
+
 // Vectors, colours and quaternions: written as arrays ([x, y], [r, g, b, a], Euler degrees
 // [x, y, z]) or objects ({"x": 1}); "#rrggbb[aa]" for colours.
 struct Vec2Desc : BasicDesc<Vec2> {
@@ -270,6 +278,9 @@ const TypeDesc* TypeOf() {
         return &d;
     } else if constexpr (std::is_same_v<T, std::string>) {
         static StringDesc d;
+        return &d;
+    } else if constexpr (std::is_same_v<T, Value>) {
+        static ValueDesc d;
         return &d;
     } else if constexpr (std::is_same_v<T, Vec2>) {
         static Vec2Desc d;
