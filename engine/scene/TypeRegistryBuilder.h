@@ -22,8 +22,10 @@ Value ResultToValue(R&& r) {
     return TypeOf<T>()->Get(&r);
 }
 
-template <class T, class R, class... A, size_t... I>
-Value Invoke(T* self, R (T::*fn)(A...), const std::vector<Value>& args, std::index_sequence<I...>) {
+// Calls fn on self, a plain or a const member function, with the arguments converted.
+template <class Self, class Fn, class... A, size_t... I>
+Value Invoke(Self* self, Fn fn, const std::vector<Value>& args, std::index_sequence<I...>) {
+    using R = decltype((self->*fn)(ArgFromValue<A>(args[I])...));
     if constexpr (std::is_void_v<R>) {
         (self->*fn)(ArgFromValue<A>(args[I])...);
         return {};
@@ -92,15 +94,12 @@ public:
 
     template <class R, class... A>
     Builder& Op(const std::string& name, R (T::*fn)(A...)) {
-        OpInfo op;
-        op.name = name;
-        op.args = {TypeOf<std::decay_t<A>>()...};
-        op.invoke = [fn](void* o, const std::vector<Value>& args) {
-            if (args.size() != sizeof...(A)) throw std::invalid_argument("wrong number of arguments");
-            return detail::Invoke(static_cast<T*>(o), fn, args, std::index_sequence_for<A...>{});
-        };
-        info->ops.push_back(std::move(op));
-        return *this;
+        return AddOp<T, A...>(name, fn);
+    }
+    // A query: an operation that only reads (isPlaying, say).
+    template <class R, class... A>
+    Builder& Op(const std::string& name, R (T::*fn)(A...) const) {
+        return AddOp<const T, A...>(name, fn);
     }
 
     // Start steps of this class run after those with a lower order.
@@ -120,6 +119,19 @@ public:
     }
 
 private:
+    template <class Self, class... A, class Fn>
+    Builder& AddOp(const std::string& name, Fn fn) {
+        OpInfo op;
+        op.name = name;
+        op.args = {TypeOf<std::decay_t<A>>()...};
+        op.invoke = [fn](void* o, const std::vector<Value>& args) {
+            if (args.size() != sizeof...(A)) throw std::invalid_argument("wrong number of arguments");
+            return detail::Invoke<Self, Fn, A...>(static_cast<Self*>(o), fn, args, std::index_sequence_for<A...>{});
+        };
+        info->ops.push_back(std::move(op));
+        return *this;
+    }
+
     ClassInfo* info;
 };
 
