@@ -1,17 +1,16 @@
 #include "engine/platform/AssetPaths.h"
 
-#include <utility>
-
 namespace engine {
 
 namespace {
-std::string& Folder() {
-    static std::string folder = TRESTLE_ASSETS_DIR;
-    return folder;
+std::string& RootPath() {
+    static std::string root = TRESTLE_ASSETS_DIR;
+    return root;
 }
 }  // namespace
 
-std::string AssetPaths::Root() { return Folder(); }
-void AssetPaths::SetRoot(std::string folder) { Folder() = std::move(folder); }
+const std::string& AssetPaths::Root() { return RootPath(); }
+void AssetPaths::SetRoot(std::string path) { RootPath() = std::move(path); }
+std::string AssetPaths::Resolve(const std::string& relative) { return RootPath() + "/" + relative; }
 
 }  // namespace engine

@@ -3,13 +3,14 @@
 
 namespace engine {
 
-// Where assets/ lives. Loaders of every kind build their file names from this root, so an
-// installed game or a test with its own files can point them elsewhere.
+// Where assets/ lives: the source tree's folder by default, or one set at start-up (tests,
+// an installed game).
 class AssetPaths {
 public:
-    // The folder set last, or the source tree's assets/ folder by default.
-    static std::string Root();
-    static void SetRoot(std::string folder);
+    static const std::string& Root();
+    static void SetRoot(std::string path);
+    // Root() + "/" + relative.
+    static std::string Resolve(const std::string& relative);
 };
 
 }  // namespace engine
