@@ -83,7 +83,10 @@ void Engine::Frame(double realDelta) {
     live->RunPendingStarts();                                   // 1. start steps due
     RunFixedSteps();                                            // 2. physics steps
     auto pointer = Input::TakeEvents();                         // 3. pointer events
-    for (auto& s : subsystems) s->PointerPhase(pointer);
+    bool captured = false;
+    for (auto& s : subsystems) captured = captured || s->CapturesPointer();
+    if (!captured)
+        for (auto& s : subsystems) s->PointerPhase(pointer);
     live->ForEachActiveComponent([](Component* c) { c->Update(); });  // 4. per-frame updates
     scheduler.ResumeDue();                                      // 5. timed sequences
     for (auto& s : subsystems) s->LateUpdate();

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/ads/AdProvider.h"
+
+namespace engine {
+
+// A provider that does only what a test tells it: nothing loads by itself, and every
+// request is recorded ("Initialize", "Cache Interstitial", "Show RewardedVideo", ...).
+class TestAdProvider : public AdProvider {
+public:
+    void Initialize(const std::string& appKey, int adTypes) override;
+    void SetAutoCache(AdType type, bool on) override;
+    bool IsLoaded(AdType type) const override;
+    void Cache(AdType type) override;
+    bool Show(AdType type) override;
+
+    // Driven by tests and scenarios.
+    void SetInterstitialLoaded(bool on) { interstitialLoaded = on; }
+    void RewardedLoaded();              // the network has a video: tells the listener
+    void RewardedFailedToLoad();
+    void RewardedClosed(bool finished); // the player closed the video
+    const std::vector<std::string>& Calls() const { return calls; }
+
+private:
+    bool interstitialLoaded = false;
+    bool rewardedLoaded = false;
+    std::vector<std::string> calls;
+};
+
+const char* AdTypeName(AdType t);
+
+}  // namespace engine
