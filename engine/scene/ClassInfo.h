@@ -59,6 +59,8 @@ public:
     using ClassInfo::ClassInfo;
     std::function<std::shared_ptr<Component>()> factory;
     std::function<bool(const Component*)> isInstance;
+    // The class has its own OnPointerDown or OnPointerUp: the event system delivers to it.
+    bool receivesPointer = false;
     // Start steps run by ascending order, then in scene order.
     int executionOrder = 0;
     // The registry slot: the one instance of a manager class, if the class has one.

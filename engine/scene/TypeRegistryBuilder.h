@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct PointerEventData;
+
 namespace detail {
 
 template <class A>
@@ -33,6 +35,16 @@ Value Invoke(Self* self, Fn fn, const std::vector<Value>& args, std::index_seque
         return ResultToValue((self->*fn)(ArgFromValue<A>(args[I])...));
     }
 }
+
+using PointerHook = void (engine::Component::*)(const PointerEventData&);
+
+// Both pointer hooks are still Component's own. A hook redeclared non-public is
+// inaccessible here, which also means a derived class declared it.
+template <class T>
+concept InheritsPointerHooks = requires {
+    requires std::is_same_v<decltype(&T::OnPointerDown), PointerHook>;
+    requires std::is_same_v<decltype(&T::OnPointerUp), PointerHook>;
+};
 
 }  // namespace detail
 
@@ -140,6 +152,7 @@ TypeRegistry::Builder<T> TypeRegistry::Component(const std::string& name) {
     auto info = std::make_unique<ComponentInfo>(name);
     info->factory = [] { return std::static_pointer_cast<engine::Component>(std::make_shared<T>()); };
     info->isInstance = [](const engine::Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    info->receivesPointer = !detail::InheritsPointerHooks<T>;
     return Builder<T>(Add(std::move(info), std::type_index(typeid(T))));
 }
 
