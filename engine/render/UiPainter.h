@@ -46,6 +46,10 @@ public:
     virtual ~UiPainter() = default;
     virtual void Quad(const UiQuad& q) = 0;
     virtual void Text(const UiText& t) = 0;
+    // Until the matching PopClip nothing shows outside the rectangle; nested clips intersect.
+    // A painter that cannot clip draws everything.
+    virtual void PushClip(const ScreenRect&) {}
+    virtual void PopClip() {}
 };
 
 }  // namespace engine
