@@ -1,0 +1,46 @@
+#include "engine/audio/AudioClip.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "engine/audio/AudioFileInfo.h"
+#include "engine/platform/AssetPaths.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<unsigned char> ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string FindFile(const std::string& name) {
+    for (const char* ext : {".wav", ".ogg"}) {
+        std::string file = AssetPaths::Root() + "/sounds/" + name + ext;
+        if (std::filesystem::is_regular_file(file)) return file;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
+    // Reloading the scene asks for the same clips again; music files are worth keeping.
+    static std::map<std::string, std::shared_ptr<AudioClip>> loaded;
+    std::string file = FindFile(name);
+    if (file.empty()) return nullptr;
+    auto& clip = loaded[file];
+    if (!clip) {
+        clip = std::make_shared<AudioClip>();
+        clip->name = name;
+        clip->path = file;
+        clip->length = AudioFileInfo::Length(ReadBytes(file));
+    }
+    return clip;
+}
+
+}  // namespace engine
