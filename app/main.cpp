@@ -1,6 +1,12 @@
-#include <cstdio>
+#include "engine/audio/AudioTypes.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneTypes.h"
 
-int main() {
-    std::puts("trestle");
-    return 0;
+int main(int argc, char** argv) {
+    engine::Application::Hooks hooks;
+    hooks.registerTypes = [] {
+        engine::RegisterSceneTypes();
+        engine::RegisterAudioTypes();
+    };
+    return engine::Application::Run(argc, argv, hooks);
 }

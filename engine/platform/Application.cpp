@@ -1,0 +1,222 @@
+#include "engine/platform/Application.h"
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "engine/ads/Advertising.h"
+#include "engine/ads/OfflineAdProvider.h"
+#include "engine/ads/TestAdProvider.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/data/LoadError.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/platform/AssetPaths.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/script/ScenarioRunner.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+bool ParseWhole(const std::string& s, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(s.c_str(), &end, 10);
+    return !s.empty() && !*end;
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    long long a = 0, b = 0;
+    if (x == std::string::npos || !ParseWhole(s.substr(0, x), a) || !ParseWhole(s.substr(x + 1), b)) return false;
+    if (a <= 0 || b <= 0 || a > 100000 || b > 100000) return false;
+    w = int(a);
+    h = int(b);
+    return true;
+}
+
+// Reads the value of one option; false with error set when it is missing or malformed.
+bool ReadValue(Application::Options& o, const std::string& opt, const std::string& value, std::string& error) {
+    long long n = 0;
+    if (opt == "--script") o.script = value;
+    else if (opt == "--prefs") o.prefs = value;
+    else if (opt == "--scene") o.scene = value;
+    else if (opt == "--screenshot") o.screenshot = value;
+    else if (opt == "--seed" && ParseWhole(value, n) && n >= 0) o.seed = uint64_t(n);
+    else if (opt == "--frames" && ParseWhole(value, n) && n >= 0) o.frames = long(n);
+    else if (opt == "--size" && ParseSize(value, o.width, o.height)) {}
+    else {
+        error = "bad value \"" + value + "\" for " + opt;
+        return false;
+    }
+    return true;
+}
+
+bool IsValueOption(const std::string& opt) {
+    return opt == "--script" || opt == "--prefs" || opt == "--scene" || opt == "--seed" || opt == "--size" ||
+           opt == "--screenshot" || opt == "--frames";
+}
+
+bool ReadFlag(Application::Options& o, const std::string& opt) {
+    if (opt == "--headless") o.headless = true;
+    else if (opt == "--fullscreen") o.fullscreen = true;
+    else if (opt == "--help" || opt == "-h") o.help = true;
+    else if (opt == "--version") o.version = true;
+    else return false;
+    return true;
+}
+
+// A fresh folder for a scenario's own preferences file, removed when the run ends.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "trestle-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::string path;
+};
+
+}  // namespace
+
+std::string Application::Usage(const std::string& name) {
+    return "Usage: " + name + " [options]\n"
+           "  --headless           run without a window (virtual frames of 1/60 s)\n"
+           "  --script FILE        run a scenario and report its expectations\n"
+           "  --prefs PATH         the preferences file (a scenario uses a fresh one by default)\n"
+           "  --scene PATH         the scene file (default assets/scene/main.json)\n"
+           "  --seed N             seed of the random source\n"
+           "  --size WxH           window size in pixels (default 1280x720)\n"
+           "  --fullscreen         fill the screen\n"
+           "  --screenshot FILE    write a PNG of the screen after the frames, then end\n"
+           "  --frames N           frames to run headless or before a screenshot (default 1)\n"
+           "  --help               this text\n"
+           "  --version            the program's version\n";
+}
+
+std::optional<Application::Options> Application::Parse(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string opt = args[i], value;
+        auto eq = opt.find('=');
+        bool inlineValue = opt.rfind("--", 0) == 0 && eq != std::string::npos;
+        if (inlineValue) {
+            value = opt.substr(eq + 1);
+            opt = opt.substr(0, eq);
+        }
+        if (!inlineValue && ReadFlag(o, opt)) continue;
+        if (!IsValueOption(opt)) {
+            error = "unknown option " + args[i];
+            return std::nullopt;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) {
+                error = opt + " needs a value";
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (!ReadValue(o, opt, value, error)) return std::nullopt;
+    }
+    return o;
+}
+
+int Application::Run(int argc, char** argv, const Hooks& hooks) {
+    return Run(std::vector<std::string>(argv + 1, argv + argc), hooks);
+}
+
+int Application::Run(const std::vector<std::string>& args, const Hooks& hooks) {
+    std::string error;
+    auto options = Parse(args, error);
+    if (!options) {
+        std::cerr << hooks.name << ": " << error << "\n" << Usage(hooks.name);
+        return 2;
+    }
+    if (options->help) {
+        std::cout << Usage(hooks.name);
+        return 0;
+    }
+    if (options->version) {
+        std::cout << hooks.name << " " << TRESTLE_VERSION << "\n";
+        return 0;
+    }
+    if (hooks.registerTypes) hooks.registerTypes();
+    return Launch(*options, hooks);
+}
+
+int Application::Launch(const Options& o, const Hooks& hooks) {
+    TempFolder temp;
+    std::string prefs = o.prefs;
+    if (prefs.empty()) prefs = o.script.empty() ? Prefs::DefaultPath(hooks.name) : temp.path + "/prefs.json";
+    Prefs::Open(prefs);
+    const bool scripted = !o.script.empty();
+    SystemInfo::openLinksForReal = !o.headless && !scripted;
+    // Headless and scripted runs are the same run every time.
+    Random::Seed(o.seed ? *o.seed : (o.headless || scripted) ? 0 : std::random_device{}());
+    int status = scripted ? RunScenario(o, hooks) : RunFrames(o, hooks);
+    Prefs::Close();
+    return status;
+}
+
+int Application::RunScenario(const Options& o, const Hooks& hooks) {
+    ScenarioRunner::Setup setup;
+    setup.makeEngine = [&o, &hooks] { return MakeEngine(o, hooks); };
+    setup.seed = o.seed.value_or(0);
+    ScenarioRunner runner(std::move(setup), std::cout);
+    return runner.RunFile(o.script);
+}
+
+int Application::RunFrames(const Options& o, const Hooks& hooks) {
+    if (!o.screenshot.empty()) {
+        std::cerr << hooks.name << ": this build cannot draw yet, so it takes no screenshots\n";
+        return 1;
+    }
+    if (!o.headless) std::cerr << hooks.name << ": this build has no window yet; running headless\n";
+    auto engine = MakeEngine(o, hooks);
+    try {
+        engine->LoadNow(0);
+        for (long i = 0; i < o.frames; ++i) {
+            engine->Frame(kHeadlessFrame);
+            engine->Draw();
+        }
+    } catch (const LoadError& e) {
+        std::cerr << e.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+std::unique_ptr<Engine> Application::MakeEngine(const Options& o, const Hooks& hooks) {
+    auto engine = std::make_unique<Engine>();
+    const bool headless = o.headless || !o.script.empty();
+    engine->Add<AudioSystem>(AudioSystem::ChooseBackend(headless));
+    if (headless) engine->Add<Advertising>(std::make_unique<TestAdProvider>());
+    else engine->Add<Advertising>(std::make_unique<OfflineAdProvider>());
+    if (hooks.addSubsystems) hooks.addSubsystems(*engine);
+    engine->SetScenes({SceneLoader::Builder(ScenePath(o))});
+    return engine;
+}
+
+std::string Application::ScenePath(const Options& o) {
+    if (!o.scene.empty()) return o.scene;
+    // Messages name the file as seen from where the program runs, when that is shorter.
+    const std::string full = AssetPaths::Resolve("scene/main.json");
+    std::error_code ec;
+    std::string near = fs::proximate(full, ec).string();
+    return ec || near.rfind("..", 0) == 0 ? full : near;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Engine.h"
+
+namespace engine {
+
+// The program: reads the command line, opens the preferences store, then plays in a
+// window, runs headless, or runs a scenario. Bad scene data ends it with status 2, as
+// does an unknown option.
+class Application {
+public:
+    struct Options {
+        bool headless = false;
+        std::string script;
+        std::string prefs;
+        std::string scene;
+        std::optional<uint64_t> seed;
+        int width = 1280, height = 720;
+        bool fullscreen = false;
+        std::string screenshot;
+        long frames = 1;  // headless runs and screenshots: frames before the program ends
+        bool help = false;
+        bool version = false;
+    };
+
+    // What the program built on the engine brings: its name and its component types.
+    struct Hooks {
+        std::string name = "trestle";
+        std::function<void()> registerTypes;
+        // Subsystems of the program's own, added after the platform's.
+        std::function<void(Engine&)> addSubsystems;
+    };
+
+    static int Run(int argc, char** argv, const Hooks& hooks);
+    static int Run(const std::vector<std::string>& args, const Hooks& hooks);
+
+    // Nothing, with the reason in error, for a command line that is not understood.
+    static std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage(const std::string& name);
+
+private:
+    static int Launch(const Options& o, const Hooks& hooks);
+    static int RunScenario(const Options& o, const Hooks& hooks);
+    static int RunFrames(const Options& o, const Hooks& hooks);
+    static std::unique_ptr<Engine> MakeEngine(const Options& o, const Hooks& hooks);
+    static std::string ScenePath(const Options& o);
+};
+
+}  // namespace engine

@@ -1,0 +1,370 @@
+#include "engine/script/ScenarioRunner.h"
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+
+#include "engine/data/LoadError.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/scene/GameObject.h"
+#include "engine/script/PathNode.h"
+#include "engine/script/ScenePath.h"
+#include "engine/script/ScriptError.h"
+#include "engine/script/ScriptValue.h"
+
+namespace engine {
+
+namespace {
+
+void Need(const std::vector<ScriptToken>& a, size_t min, size_t max, const char* usage) {
+    if (a.size() < min || a.size() > max) throw ScriptError(std::string("usage: ") + usage);
+}
+
+double NumberArg(const ScriptToken& t) {
+    auto v = ScriptValue::Literal(t);
+    if (t.quoted || !v || !v->IsNumber()) throw ScriptError("expected a number, found " + t.text);
+    return v->AsNumber();
+}
+
+long WholeArg(const ScriptToken& t) {
+    double d = NumberArg(t);
+    if (d != double(long(d))) throw ScriptError("expected a whole number, found " + t.text);
+    return long(d);
+}
+
+const std::string& TextArg(const ScriptToken& t) {
+    if (!t.quoted) throw ScriptError("expected a text in double quotes, found " + t.text);
+    return t.text;
+}
+
+// A stored integer reads the same whatever fallback is asked for; a string does not.
+Value PrefValue(const std::string& key) {
+    if (!Prefs::HasKey(key)) return {};
+    int low = Prefs::GetInt(key, INT_MIN), high = Prefs::GetInt(key, INT_MAX);
+    if (low == high) return Value(low);
+    return Value(Prefs::GetString(key));
+}
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r"), e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+}
+
+// The component that carries operation op: the node's own, or the first on its object.
+Component* OperationOwner(const PathNode& node, const std::string& op, size_t argc) {
+    if (node.kind() == PathNode::What::Null) throw ScriptError(node.where() + " is null (an empty slot or reference)");
+    auto has = [&](const Component* c) {
+        const OpInfo* info = c->info() ? c->info()->FindOp(op, argc) : nullptr;
+        return info && info->args.size() == argc;
+    };
+    if (node.component() && has(node.component())) return node.component();
+    if (node.object())
+        for (auto& c : node.object()->Components())
+            if (!c->IsRemoved() && has(c.get())) return c.get();
+    throw ScriptError(node.where() + " has no operation " + op + " with " + std::to_string(argc) + " argument(s)");
+}
+
+bool Interactable(Component* c) {
+    if (!c->isActiveAndEnabled()) return false;
+    const FieldInfo* f = c->info()->FindField("interactable");
+    return !f || f->Get(c).AsBool();
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(Setup s, std::ostream& o) : setup(std::move(s)), app(setup.makeEngine), out(o) {
+    app.SetSeed(setup.seed);
+}
+
+const std::map<std::string, ScenarioRunner::Handler>& ScenarioRunner::Commands() {
+    static const std::map<std::string, Handler> table = {
+        {"prefs", &ScenarioRunner::DoPrefs},          {"system-language", &ScenarioRunner::DoSystemLanguage},
+        {"clock", &ScenarioRunner::DoClock},          {"seed", &ScenarioRunner::DoSeed},
+        {"screen", &ScenarioRunner::DoScreen},        {"start", &ScenarioRunner::DoStart},
+        {"reload", &ScenarioRunner::DoReload},        {"restart-app", &ScenarioRunner::DoRestartApp},
+        {"frames", &ScenarioRunner::DoFrames},        {"seconds", &ScenarioRunner::DoSeconds},
+        {"call", &ScenarioRunner::DoCall},            {"click", &ScenarioRunner::DoClick},
+        {"press", &ScenarioRunner::DoPress},          {"move", &ScenarioRunner::DoMove},
+        {"release", &ScenarioRunner::DoRelease},      {"tap", &ScenarioRunner::DoTap},
+        {"expect", &ScenarioRunner::DoExpect},        {"expect-pref", &ScenarioRunner::DoExpectPref},
+        {"expect-log", &ScenarioRunner::DoExpectLog}, {"expect-no-log", &ScenarioRunner::DoExpectNoLog},
+        {"clear-log", &ScenarioRunner::DoClearLog},   {"set", &ScenarioRunner::DoSet},
+        {"print", &ScenarioRunner::DoPrint},          {"screenshot", &ScenarioRunner::DoScreenshot},
+    };
+    return table;
+}
+
+int ScenarioRunner::RunFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        out << "ERROR " << path << ": cannot be opened" << std::endl;
+        out << "0 passed, 1 failed" << std::endl;
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return RunText(path, text.str());
+}
+
+int ScenarioRunner::RunText(const std::string& name, const std::string& text) {
+    ScenarioReport r(name, out);
+    report = &r;
+    std::istringstream lines(text);
+    std::string line;
+    int status = 0;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        r.At(number, Trim(line));
+        try {
+            Execute(line);
+        } catch (const LoadError& e) {
+            r.Error(e.what());
+            status = 2;  // bad scene data ends the run, as it ends the program
+            break;
+        } catch (const std::exception& e) {
+            r.Error(e.what());
+        }
+    }
+    app.Stop();
+    r.Summary();
+    report = nullptr;
+    if (status) return status;
+    return r.failures() ? 1 : 0;
+}
+
+void ScenarioRunner::Execute(const std::string& line) {
+    Args words = ScriptTokenizer::Split(line);
+    if (words.empty()) return;
+    const auto& table = Commands();
+    auto it = words[0].quoted ? table.end() : table.find(words[0].text);
+    if (it == table.end()) throw ScriptError("unknown command " + words[0].text);
+    (this->*(it->second))(Args(words.begin() + 1, words.end()));
+}
+
+PathNode ScenarioRunner::Resolve(const std::string& path) {
+    return ScenePath::Resolve(path, app.running() ? &app.current().scene() : nullptr);
+}
+
+Value ScenarioRunner::ValueOf(const ScriptToken& t) {
+    if (auto v = ScriptValue::Literal(t)) return *v;
+    return Resolve(t.text).Read();
+}
+
+void ScenarioRunner::MarkLog() { logMark = Log::Lines().size(); }
+
+std::optional<std::string> ScenarioRunner::LogLineWith(const std::string& text) const {
+    const auto& lines = Log::Lines();
+    for (size_t i = logMark < lines.size() ? logMark : 0; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return lines[i];
+    return std::nullopt;
+}
+
+void ScenarioRunner::DoPrefs(const Args& a) {
+    const char* usage = "prefs clear | set-int KEY N | set-string KEY \"TEXT\" | delete KEY";
+    if (a.empty()) throw ScriptError(std::string("usage: ") + usage);
+    const std::string& what = a[0].text;
+    if (what == "clear") {
+        Need(a, 1, 1, usage);
+        Prefs::DeleteAll();
+    } else if (what == "set-int") {
+        Need(a, 3, 3, usage);
+        Prefs::SetInt(a[1].text, int(WholeArg(a[2])));
+    } else if (what == "set-string") {
+        Need(a, 3, 3, usage);
+        Prefs::SetString(a[1].text, TextArg(a[2]));
+    } else if (what == "delete") {
+        Need(a, 2, 2, usage);
+        Prefs::DeleteKey(a[1].text);
+    } else {
+        throw ScriptError(std::string("usage: ") + usage);
+    }
+}
+
+void ScenarioRunner::DoSystemLanguage(const Args& a) {
+    Need(a, 1, 1, "system-language NAME");
+    SystemInfo::OverrideLanguage(a[0].text);
+}
+
+void ScenarioRunner::DoClock(const Args& a) {
+    Need(a, 1, 1, "clock \"YYYY-MM-DD HH:MM:SS\"");
+    auto at = DateTime::Parse(TextArg(a[0]));
+    if (!at) throw ScriptError("not a date and time of the form \"YYYY-MM-DD HH:MM:SS\": " + a[0].text);
+    app.SetClock(*at);
+}
+
+void ScenarioRunner::DoSeed(const Args& a) {
+    Need(a, 1, 1, "seed N");
+    long n = WholeArg(a[0]);
+    if (n < 0) throw ScriptError("a seed is not negative");
+    app.SetSeed(uint64_t(n));
+}
+
+void ScenarioRunner::DoScreen(const Args& a) {
+    Need(a, 2, 2, "screen W H");
+    long w = WholeArg(a[0]), h = WholeArg(a[1]);
+    if (w <= 0 || h <= 0) throw ScriptError("a screen has a positive size");
+    Input::screenWidth = int(w);
+    Input::screenHeight = int(h);
+}
+
+void ScenarioRunner::DoStart(const Args& a) {
+    Need(a, 0, 0, "start");
+    MarkLog();
+    app.Start();
+}
+
+void ScenarioRunner::DoReload(const Args& a) {
+    Need(a, 0, 0, "reload");
+    MarkLog();
+    app.Reload();
+}
+
+void ScenarioRunner::DoRestartApp(const Args& a) {
+    Need(a, 0, 0, "restart-app");
+    app.Restart();
+}
+
+void ScenarioRunner::DoFrames(const Args& a) {
+    Need(a, 1, 1, "frames N");
+    long n = WholeArg(a[0]);
+    if (n < 0) throw ScriptError("a frame count is not negative");
+    app.Frames(n);
+}
+
+void ScenarioRunner::DoSeconds(const Args& a) {
+    Need(a, 1, 1, "seconds S");
+    double s = NumberArg(a[0]);
+    if (s < 0) throw ScriptError("a duration is not negative");
+    app.Seconds(s);
+}
+
+void ScenarioRunner::DoCall(const Args& a) {
+    if (a.empty() || a[0].quoted) throw ScriptError("usage: call CLASS.OP [ARG ...] or call PATH.OP [ARG ...]");
+    auto steps = ScenePath::Parse(a[0].text);
+    if (steps.size() < 2 || steps.back().type != PathStep::Type::Name)
+        throw ScriptError("call names an operation after a path: CLASS.OP");
+    std::vector<Value> args;
+    for (size_t i = 1; i < a.size(); ++i) args.push_back(ValueOf(a[i]));
+    Scene* scene = app.running() ? &app.current().scene() : nullptr;
+    PathNode owner = ScenePath::Resolve(steps, steps.size() - 1, scene);
+    const std::string& op = steps.back().name;
+    Component* c = OperationOwner(owner, op, args.size());
+    try {
+        c->info()->FindOp(op, args.size())->invoke(c, args);
+    } catch (const std::invalid_argument& e) {
+        throw ScriptError(op + ": " + e.what());
+    }
+}
+
+void ScenarioRunner::DoClick(const Args& a) {
+    Need(a, 1, 1, "click PATH");
+    PathNode node = Resolve(a[0].text);
+    Component* button = OperationOwner(node, "Click", 0);
+    // A tap on a hidden, disabled or non-interactable button does nothing.
+    if (Interactable(button)) button->info()->FindOp("Click", 0)->invoke(button, {});
+}
+
+Vec2 ScenarioRunner::ScreenPoint(const Args& a) {
+    Vec3 world{float(NumberArg(a[0])), float(NumberArg(a[1])), 0};
+    auto p = setup.worldToScreen ? setup.worldToScreen(world) : std::nullopt;
+    if (!p) throw ScriptError("there is no main camera to see the point through");
+    return *p;
+}
+
+void ScenarioRunner::Pointer(const Args& a, int kind, bool tap) {
+    int button = 0;
+    if (a.size() == 3) {
+        if (a[2].quoted || a[2].text != "secondary") throw ScriptError("the pointer's third word can only be secondary");
+        button = 1;
+    }
+    Vec2 at = ScreenPoint(a);
+    app.current();
+    Input::Push({PointerInput::Type(kind), at, button, 0});
+    if (tap) Input::Push({PointerInput::Type::Up, at, button, 0});
+    app.Frames(1);
+}
+
+void ScenarioRunner::DoPress(const Args& a) {
+    Need(a, 2, 3, "press X Y [secondary]");
+    Pointer(a, int(PointerInput::Type::Down), false);
+}
+
+void ScenarioRunner::DoMove(const Args& a) {
+    Need(a, 2, 2, "move X Y");
+    Pointer(a, int(PointerInput::Type::Move), false);
+}
+
+void ScenarioRunner::DoRelease(const Args& a) {
+    Need(a, 2, 3, "release X Y [secondary]");
+    Pointer(a, int(PointerInput::Type::Up), false);
+}
+
+void ScenarioRunner::DoTap(const Args& a) {
+    Need(a, 2, 2, "tap X Y");
+    Pointer(a, int(PointerInput::Type::Down), true);
+}
+
+void ScenarioRunner::DoExpect(const Args& a) {
+    Need(a, 3, 3, "expect PATH OP VALUE");
+    if (!ScriptValue::IsOperator(a[1].text)) throw ScriptError("unknown comparison " + a[1].text);
+    Value got = Resolve(a[0].text).Read();
+    Value want = ValueOf(a[2]);
+    if (ScriptValue::Compare(got, a[1].text, want)) report->Pass();
+    else report->Fail(got.ToString());
+}
+
+void ScenarioRunner::DoExpectPref(const Args& a) {
+    Need(a, 2, 3, "expect-pref KEY OP VALUE | expect-pref KEY absent");
+    Value got = PrefValue(a[0].text);
+    bool holds = false;
+    if (a.size() == 2) {
+        if (a[1].text != "absent") throw ScriptError("usage: expect-pref KEY absent");
+        holds = !Prefs::HasKey(a[0].text);
+    } else {
+        if (!ScriptValue::IsOperator(a[1].text)) throw ScriptError("unknown comparison " + a[1].text);
+        holds = ScriptValue::Compare(got, a[1].text, ValueOf(a[2]));
+    }
+    if (holds) report->Pass();
+    else report->Fail(Prefs::HasKey(a[0].text) ? got.ToString() : "absent");
+}
+
+void ScenarioRunner::DoExpectLog(const Args& a) {
+    Need(a, 1, 1, "expect-log \"TEXT\"");
+    if (LogLineWith(TextArg(a[0]))) report->Pass();
+    else report->Fail("no such line");
+}
+
+void ScenarioRunner::DoExpectNoLog(const Args& a) {
+    Need(a, 1, 1, "expect-no-log \"TEXT\"");
+    auto line = LogLineWith(TextArg(a[0]));
+    if (!line) report->Pass();
+    else report->Fail("\"" + *line + "\"");
+}
+
+void ScenarioRunner::DoClearLog(const Args& a) {
+    Need(a, 0, 0, "clear-log");
+    MarkLog();
+}
+
+void ScenarioRunner::DoSet(const Args& a) {
+    Need(a, 2, 2, "set PATH VALUE");
+    Resolve(a[0].text).Write(ValueOf(a[1]));
+}
+
+void ScenarioRunner::DoPrint(const Args& a) {
+    Need(a, 1, 1, "print PATH");
+    report->Print(a[0].text + " = " + Resolve(a[0].text).Read().ToString());
+}
+
+void ScenarioRunner::DoScreenshot(const Args& a) {
+    Need(a, 1, 1, "screenshot FILE.png");
+    if (!setup.screenshot) throw ScriptError("this program cannot draw, so it takes no screenshots");
+    app.current();
+    std::string why = setup.screenshot(a[0].text);
+    if (!why.empty()) throw ScriptError(why);
+}
+
+}  // namespace engine
