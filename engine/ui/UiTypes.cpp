@@ -5,6 +5,7 @@
 #include "engine/ui/BoundCall.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,14 @@ void RegisterLayout(TypeRegistry& r) {
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("referenceResolution", &Canvas::referenceResolution);
     r.Component<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
+    r.Component<GridLayout>("GridLayout")
+        .Field("cellSize", &GridLayout::cellSize)
+        .Field("spacing", &GridLayout::spacing)
+        .Field("padding", &GridLayout::padding)
+        .Field("columns", &GridLayout::columns)
+        .Field("centerColumns", &GridLayout::centerColumns)
+        .Field("fitHeight", &GridLayout::fitHeight)
+        .Op("Apply", &GridLayout::Apply);
 }
 
 void RegisterGraphics(TypeRegistry& r) {

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/ui/GridLayout.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -79,6 +80,31 @@ TEST_F(Layout, ElementOffAnyCanvasIsPlacedOnTheScreenAtOnePixelAUnit) {
     rt->sizeDelta = {100, 50};
     ExpectRect(rt->screenRect(), 590, 335, 100, 50);
     EXPECT_EQ(rt->canvas(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Layout, GridLaysActiveChildrenInRowsFromTheTopAndFitsTheirHeight) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* list = Element(canvas, "List", {{0, 1}, {0, 1}, {0, 0}, {300, 0}, {0, 1}});
+    auto* grid = list->AddComponent<engine::GridLayout>();
+    grid->cellSize = {100, 50};
+    grid->spacing = {10, 10};
+    grid->padding = {0, 5};
+    grid->columns = 2;
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 6; ++i) cells.push_back(Element(list, "Cell" + std::to_string(i), {}));
+    cells[1]->SetActive(false);
+    grid->Apply();
+
+    EXPECT_FLOAT_EQ(list->GetComponent<RectTransform>()->sizeDelta.y, 5 + 3 * 50 + 2 * 10 + 5);
+    // Two columns of 100 with 10 between, centred in 300: from x 45. The fourth active cell
+    // opens the second row's right column.
+    ExpectRect(cells[0]->GetComponent<RectTransform>()->screenRect(), 45, 720 - 5 - 50, 100, 50);
+    ExpectRect(cells[4]->GetComponent<RectTransform>()->screenRect(), 155, 720 - 65 - 50, 100, 50);
+    ExpectRect(cells[5]->GetComponent<RectTransform>()->screenRect(), 45, 720 - 125 - 50, 100, 50);
 }
 
 }  // namespace

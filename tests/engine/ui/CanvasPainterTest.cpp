@@ -1,0 +1,50 @@
+#include "UiFixture.h"
+
+#include "engine/ui/CanvasPainter.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+
+using engine::GameObject;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// Writes down each call as "quad X,Y WxH", "text WORDS SIZE", "clip X,Y WxH" or "unclip".
+class PaperPainter : public engine::UiPainter {
+public:
+    Strings calls;
+    void Quad(const engine::UiQuad& q) override { calls.push_back("quad " + Rect(q.rect)); }
+    void Text(const engine::UiText& t) override {
+        calls.push_back("text " + t.text + " " + engine::Value(t.fontSize).ToString());
+    }
+    void PushClip(const engine::ScreenRect& r) override { calls.push_back("clip " + Rect(r)); }
+    void PopClip() override { calls.push_back("unclip"); }
+
+private:
+    static std::string Rect(const engine::ScreenRect& r) {
+        auto n = [](float v) { return engine::Value(v).ToString(); };
+        return n(r.x) + "," + n(r.y) + " " + n(r.w) + "x" + n(r.h);
+    }
+};
+
+class Painting : public uitest::UiTest {};
+
+TEST_F(Painting, CanvasesBottomUpParentsUnderChildrenMasksAroundTheirChildren) {
+    GameObject* top = MakeCanvas("Top", 2);
+    Panel(top, "Dialog", {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {0, 0}});
+    GameObject* low = MakeCanvas("Low", 0);
+    GameObject* view = Panel(low, "View", {{0, 0}, {0, 0}, {100, 100}, {50, 50}, {0, 0}});
+    view->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    auto* label = Element(view, "Label", {{0, 0}, {1, 1}, {0, 0}, {0, 0}})->AddComponent<engine::Text>();
+    label->text = "Go";
+    label->fontSize = 20;
+    Panel(low, "Hidden", {})->SetActive(false);
+    Panel(low, "Off", {})->GetComponent<engine::Image>()->SetEnabled(false);
+
+    Screen(2560, 1440);  // two pixels a unit
+    PaperPainter paper;
+    engine::CanvasPainter::PaintScene(e.scene(), paper);
+    EXPECT_EQ(paper.calls, (Strings{"clip 200,200 100x100", "text Go 40", "unclip", "quad 0,0 20x20"}));
+}
+
+}  // namespace
