@@ -20,7 +20,7 @@ std::vector<unsigned char> ReadBytes(const std::string& file) {
 
 std::string FindFile(const std::string& name) {
     for (const char* ext : {".wav", ".ogg"}) {
-        std::string file = AssetPaths::Root() + "/sounds/" + name + ext;
+        std::string file = AssetPaths::Resolve("sounds/" + name + ext);
         if (std::filesystem::is_regular_file(file)) return file;
     }
     return {};

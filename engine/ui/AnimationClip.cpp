@@ -73,7 +73,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& name, 
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& name) {
-    const std::string file = AssetPaths::Root() + "/animations/" + name + ".json";
+    const std::string file = AssetPaths::Resolve("animations/" + name + ".json");
     if (!std::filesystem::is_regular_file(file)) return nullptr;
     std::ifstream in(file);
     try {

@@ -68,7 +68,7 @@ inline Bytes OggVorbis(uint64_t samples, uint32_t rate) {
     PutLe(id, 0, 4);  // version
     id.push_back(2);  // channels
     PutLe(id, rate, 4);
-    PutLe(id, 0, 12);  // bit rates
+    id.resize(id.size() + 12, 0);  // bit rates
     id.push_back(0xB8);
     id.push_back(1);
     Bytes b;
