@@ -1,0 +1,80 @@
+#include "engine/physics/ContactQueue.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+bool IsTrigger(const b2Contact* c) { return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(); }
+
+}  // namespace
+
+void ContactQueue::BeginContact(b2Contact* contact) {
+    Add(IsTrigger(contact) ? Kind::TriggerEnter : Kind::CollisionEnter, contact);
+}
+
+void ContactQueue::EndContact(b2Contact* contact) {
+    if (IsTrigger(contact)) Add(Kind::TriggerExit, contact);
+}
+
+void ContactQueue::Add(Kind kind, b2Contact* contact) {
+    if (!recording) return;
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    if (!a || !b) return;
+    Event e{kind, a, b, {}, {}, {}};
+    if (kind == Kind::CollisionEnter) {
+        b2WorldManifold m;
+        contact->GetWorldManifold(&m);
+        const int n = contact->GetManifold()->pointCount;
+        b2Vec2 p = n > 1 ? 0.5f * (m.points[0] + m.points[1]) : m.points[0];
+        e.point = FromB2(p);
+        e.velocityA = FromB2(contact->GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(p));
+        e.velocityB = FromB2(contact->GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(p));
+    }
+    events.push_back(std::move(e));
+}
+
+void ContactQueue::Dispatch() {
+    // Callbacks may reload the scene, which clears the queue: work on a copy.
+    auto due = std::move(events);
+    events.clear();
+    for (const Event& e : due) {
+        Tell(e, e.a, e.b, e.velocityA, e.velocityB);
+        Tell(e, e.b, e.a, e.velocityB, e.velocityA);
+    }
+}
+
+void ContactQueue::Tell(const Event& e, const Ref<Collider2D>& self, const Ref<Collider2D>& other,
+                        Vec2 selfVelocity, Vec2 otherVelocity) {
+    if (!self || !other || self->IsRemoved()) return;
+    const Ref<GameObject> owner(self->gameObject());
+    const std::vector<Ref<Component>> receivers(owner->Components().begin(), owner->Components().end());
+    for (const Ref<Component>& r : receivers) {
+        // An object destroyed by an earlier callback hears nothing more.
+        if (!owner || owner->IsDestroyPending() || !other) return;
+        Component* c = r.Get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        Collider2D* them = other.Get();
+        switch (e.kind) {
+            case Kind::TriggerEnter: c->OnTriggerEnter2D(them); break;
+            case Kind::TriggerExit: c->OnTriggerExit2D(them); break;
+            case Kind::CollisionEnter:
+                c->OnCollisionEnter2D(Collision2D{them, self.Get(), them->gameObject(), them->attachedRigidbody(),
+                                                  e.point, otherVelocity - selfVelocity});
+                break;
+        }
+    }
+}
+
+}  // namespace engine

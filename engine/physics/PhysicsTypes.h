@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the physics components with the type registry (after RegisterSceneTypes).
+void RegisterPhysicsTypes();
+
+}  // namespace engine

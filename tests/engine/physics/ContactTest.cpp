@@ -1,0 +1,98 @@
+#include "PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+using Lines = std::vector<std::string>;
+using ContactTest = PhysicsTest;
+
+TEST_F(ContactTest, BodyFallingThroughAZoneEntersAndLeavesOnceToldToBothObjects) {
+    GameObject* zone = Zone("Zone", {0, 0}, {4, 1});
+    GameObject* ball = scene().CreateObject("Ball");
+    ball->transform()->SetPosition({0, 3});
+    ball->AddComponent<Rigidbody2D>();
+    ball->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    auto* ballLog = ball->AddComponent<ContactLog>();
+    Steps(100);
+    EXPECT_EQ(zoneLog->lines, (Lines{"enter Ball", "exit Ball"}));
+    EXPECT_EQ(ballLog->lines, (Lines{"enter Zone", "exit Zone"}));
+    EXPECT_LT(Where(ball).y, -3.f);
+}
+
+TEST_F(ContactTest, BoxFallingOnStaticBoxBeginsACollisionOnBothSides) {
+    GameObject* ground = Box("Ground", {0, 0}, {10, 1}, RigidbodyType2D::Static);
+    GameObject* box = Box("Box", {0, 3}, {1, 1});
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    auto* boxLog = box->AddComponent<ContactLog>();
+    Steps(100);
+    EXPECT_EQ(boxLog->lines, (Lines{"hit Ground"}));
+    EXPECT_EQ(groundLog->lines, (Lines{"hit Box"}));
+
+    const Collision2D& c = boxLog->hits.at(0);
+    EXPECT_EQ(c.collider, ground->GetComponent<BoxCollider2D>());
+    EXPECT_EQ(c.otherCollider, box->GetComponent<BoxCollider2D>());
+    EXPECT_EQ(c.rigidbody, ground->GetComponent<Rigidbody2D>());
+    EXPECT_NEAR(c.point.y, 0.5f, 0.05f);
+    // The ground comes up at the falling box: about sqrt(2 g h) for the 2 m drop.
+    EXPECT_NEAR(c.relativeVelocity.y, 6.f, 0.6f);
+    EXPECT_NEAR(groundLog->hits.at(0).relativeVelocity.y, -6.f, 0.6f);
+}
+
+TEST_F(ContactTest, LayerMatrixDecidesWhetherLayersTouch) {
+    for (bool touch : {true, false}) {
+        PhysicsSettings settings;
+        settings.SetCollides(3, 5, touch);
+        Engine local;
+        local.Add<PhysicsWorld>(settings);
+        GameObject* ground = local.scene().CreateObject("Ground");
+        ground->layer = 3;
+        ground->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+        ground->AddComponent<BoxCollider2D>()->SetSize({10, 1});
+        GameObject* box = local.scene().CreateObject("Box");
+        box->layer = 5;
+        box->transform()->SetPosition({0, 2});
+        box->AddComponent<Rigidbody2D>();
+        box->AddComponent<BoxCollider2D>();
+        auto* log = box->AddComponent<ContactLog>();
+        for (int i = 0; i < 100; ++i) local.Frame(kStep);
+        EXPECT_EQ(log->lines.size(), touch ? 1u : 0u) << "touch " << touch;
+        EXPECT_EQ(box->transform()->position().y > 0, touch) << "touch " << touch;
+    }
+}
+
+TEST_F(ContactTest, ObjectDestroyedDuringDispatchHearsNothingMoreWhileTheOtherSideStillDoes) {
+    GameObject* zone = Zone("Zone", {0, 0}, {4, 1});
+    GameObject* ball = Box("Ball", {0, 2}, {0.5f, 0.5f});
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    bool destroyed = false, heardAfterwards = false;
+    ball->AddComponent<ContactLog>()->onEnter = [&](Collider2D*) {
+        scene().Destroy(ball);
+        destroyed = true;
+    };
+    ball->AddComponent<ContactLog>()->onEnter = [&](Collider2D*) { heardAfterwards = true; };
+    Steps(60);
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(heardAfterwards);
+    EXPECT_EQ(zoneLog->lines, (Lines{"enter Ball"}));  // a collider that goes leaves silently
+    EXPECT_EQ(scene().Find("Ball"), nullptr);
+}
+
+TEST_F(ContactTest, CallbacksMayMoveAndCreateObjects) {
+    GameObject* zone = Zone("Zone", {0, 0}, {4, 1});
+    GameObject* ball = Box("Ball", {0, 2}, {0.5f, 0.5f});
+    auto* ballLog = ball->AddComponent<ContactLog>();
+    GameObject* spawned = nullptr;
+    zone->AddComponent<ContactLog>()->onEnter = [&](Collider2D* other) {
+        other->transform()->SetPosition({20, 2});  // out of the zone at once
+        spawned = Box("Spawned", {40, 0}, {1, 1});
+    };
+    Steps(60);
+    EXPECT_EQ(ballLog->lines, (Lines{"enter Zone", "exit Zone"}));
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_LT(Where(spawned).y, -1.f);  // simulated like any other body
+    EXPECT_NEAR(Where(ball).x, 20.f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace physics_test
