@@ -37,6 +37,7 @@ struct UiText {
     Color color{0, 0, 0, 1};
     TextAlign align = TextAlign::MiddleCenter;
     bool bold = false;
+    bool wrap = false;               // break lines at spaces to fit rect.w ("\n" always breaks)
 };
 
 // Screen-space drawing for the interface, in back-to-front order of the calls. The OpenGL

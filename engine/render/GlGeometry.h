@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Indexed triangles on the GPU: a vertex array with its buffers. Vertices are floats; the
+// layout gives each attribute's float count, in attribute order.
+class GlGeometry {
+public:
+    explicit GlGeometry(std::vector<int> attributeSizes);
+    ~GlGeometry();
+    GlGeometry(const GlGeometry&) = delete;
+    GlGeometry& operator=(const GlGeometry&) = delete;
+
+    // Replaces the contents (every frame for streamed geometry, once for meshes).
+    void Upload(const std::vector<float>& vertices, const std::vector<uint32_t>& indices);
+    void Draw() const;
+    bool IsLive() const;
+
+private:
+    unsigned vao = 0, vbo = 0, ebo = 0;
+    unsigned context = 0;
+    int indexCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/math/Vec.h"
+#include "engine/render/Matrix4.h"
+
+namespace engine {
+
+// A linked vertex and fragment shader pair with its uniforms looked up by name.
+class GlProgram {
+public:
+    GlProgram(const char* vertexSource, const char* fragmentSource);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    bool ok() const { return program != 0; }
+    void Use() const;
+    void Set(const char* uniform, const Matrix4& m);
+    void Set(const char* uniform, Color c);
+    void Set(const char* uniform, Vec3 v);
+    void Set(const char* uniform, float f);
+    void Set(const char* uniform, int i);
+
+private:
+    int Location(const char* uniform);
+    static unsigned Compile(unsigned kind, const char* source);
+    unsigned program = 0;
+    std::map<std::string, int> locations;
+};
+
+}  // namespace engine

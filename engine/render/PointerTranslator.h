@@ -1,0 +1,24 @@
+#pragma once
+#include <SDL_events.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/platform/Input.h"
+
+namespace engine {
+
+// Turns SDL's mouse and touch events into one pointer stream: pixels with the origin at
+// the bottom left, touches as the primary button, the first finger down as pointer 0 and
+// each further finger (while one is down) as the lowest free pointer number from 1.
+class PointerTranslator {
+public:
+    std::vector<PointerInput> Translate(const SDL_Event& e, int screenWidth, int screenHeight);
+
+private:
+    std::vector<PointerInput> Finger(const SDL_TouchFingerEvent& f, int width, int height);
+    int FreePointerId() const;
+    std::map<SDL_FingerID, int> fingers;  // finger down -> its pointer number
+};
+
+}  // namespace engine

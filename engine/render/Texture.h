@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Sprite;
+
+// A picture on the GPU. Rows are stored top first, so texture row 0 is the picture's top.
+class Texture {
+public:
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    // The sprite's texture, loaded from its file on first use in the live context.
+    static Texture* Of(Sprite& sprite);
+    // One opaque white pixel, for surfaces without a picture.
+    static Texture* White();
+
+    unsigned id() const { return name; }
+    int width() const { return w; }
+    int height() const { return h; }
+    bool IsLive() const;
+
+private:
+    Texture() = default;
+    unsigned name = 0;
+    unsigned context = 0;
+    int w = 0, h = 0;
+};
+
+}  // namespace engine

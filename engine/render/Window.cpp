@@ -1,0 +1,114 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+bool WindowOptions::ParseSize(const std::string& text) {
+    int w = 0, h = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w <= 0 || h <= 0) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+Window::~Window() { Close(); }
+
+bool Window::CreateContext(const WindowOptions& options, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (context) return true;
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    return false;
+}
+
+bool Window::Open(const WindowOptions& options) {
+    Close();
+    if (options.offscreen && !SDL_WasInit(SDL_INIT_VIDEO) && !SDL_getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Touches stay touches, and the mouse stays a mouse: PointerTranslator joins them.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Line(std::string("cannot start SDL video: ") + SDL_GetError());
+        return false;
+    }
+    unsigned flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!CreateContext(options, flags)) {
+        Log::Line(std::string("cannot open an OpenGL 3.3 window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    quit = escape = false;
+    UpdateScreenSize();
+    return true;
+}
+
+void Window::Close() {
+    if (!window) return;
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    context = nullptr;
+    window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int Window::width() const {
+    int w = 0, h = 0;
+    if (window) SDL_GL_GetDrawableSize(window, &w, &h);
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    if (window) SDL_GL_GetDrawableSize(window, &w, &h);
+    return h;
+}
+
+void Window::UpdateScreenSize() {
+    Input::screenWidth = width();
+    Input::screenHeight = height();
+}
+
+void Window::Handle(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) quit = true;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+        (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+        escape = true;
+    for (const PointerInput& p : pointers.Translate(e, Input::screenWidth, Input::screenHeight)) Input::Push(p);
+}
+
+void Window::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+}
+
+void Window::Present() {
+    if (window) SDL_GL_SwapWindow(window);
+}
+
+bool Window::TakeEscape() {
+    const bool was = escape;
+    escape = false;
+    return was;
+}
+
+}  // namespace engine
