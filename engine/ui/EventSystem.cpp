@@ -1,8 +1,10 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/platform/Engine.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/ClickHandler.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/UiRaycaster.h"
@@ -30,6 +32,12 @@ void EventSystem::PointerPhase(const std::vector<PointerInput>& events) {
             case PointerInput::Type::Up: Up(e); break;
         }
     }
+}
+
+void EventSystem::Draw() {
+    if (!Engine::HasCurrent()) return;
+    if (auto* render = Engine::Current().Get<RenderSystem>())
+        CanvasPainter::PaintScene(Engine::Current().scene(), render->Painter());
 }
 
 void EventSystem::SceneUnloading() { presses.clear(); }

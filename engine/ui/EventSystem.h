@@ -29,6 +29,9 @@ public:
     static EventSystem* Current();
 
     void PointerPhase(const std::vector<PointerInput>& events) override;
+    // Paints the canvases through the render system's painter, when there is one; add the
+    // event system after the render system so the interface lies over the world.
+    void Draw() override;
     void SceneUnloading() override;
 
     // The topmost interface element under a screen point; null over the bare world.

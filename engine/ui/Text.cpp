@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/render/FontLoader.h"
+
 namespace engine {
 
 float Text::PixelSize(const RectTransform::Placement& at) const {
     const float unit = at.unit.y;
-    if (!bestFit || !font) return fontSize * unit;
-    const float fitted = font->FitSize(text, maxSize * unit, at.rect.w, at.rect.h, true);
+    if (!bestFit) return fontSize * unit;
+    const auto face = font ? font : FontLoader::Default();
+    if (!face) return fontSize * unit;
+    const float fitted = face->FitSize(text, maxSize * unit, at.rect.w, at.rect.h, wrap);
     return std::max(fitted, minSize * unit);
 }
 
@@ -21,6 +25,7 @@ void Text::Paint(UiPainter& painter, const RectTransform::Placement& at) const {
     t.color = DrawColor();
     t.align = alignment;
     t.bold = bold;
+    t.wrap = wrap;
     painter.Text(t);
 }
 

@@ -13,10 +13,11 @@ public:
     Text() { raycastTarget = false; color = {0, 0, 0, 1}; }
 
     std::string text;
-    std::shared_ptr<Font> font;  // null: the default face
+    std::shared_ptr<Font> font;  // null: the interface's default face
     float fontSize = 24.f;
     bool bold = false;
     TextAlign alignment = TextAlign::UpperLeft;
+    bool wrap = true;  // break lines at spaces to fit the width
     // Best fit: the largest size from minSize to maxSize at which the text fits.
     bool bestFit = false;
     float minSize = 10.f;

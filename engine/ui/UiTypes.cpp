@@ -57,6 +57,7 @@ void RegisterGraphics(TypeRegistry& r) {
         .Field("fontSize", &Text::fontSize)
         .Field("bold", &Text::bold)
         .Field("alignment", &Text::alignment)
+        .Field("wrap", &Text::wrap)
         .Field("bestFit", &Text::bestFit)
         .Field("minSize", &Text::minSize)
         .Field("maxSize", &Text::maxSize);

@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "engine/render/NullUiPainter.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -45,6 +47,27 @@ TEST_F(Painting, CanvasesBottomUpParentsUnderChildrenMasksAroundTheirChildren) {
     PaperPainter paper;
     engine::CanvasPainter::PaintScene(e.scene(), paper);
     EXPECT_EQ(paper.calls, (Strings{"clip 200,200 100x100", "text Go 40", "unclip", "quad 0,0 20x20"}));
+}
+
+TEST(InterfaceDrawing, EventSystemPaintsTheCanvasesAfterTheWorldIsDrawn) {
+    engine::RegisterUiTypes();
+    engine::Engine en;
+    auto* render = en.Add<engine::RenderSystem>(engine::RenderSystem::Backend::Null);
+    en.Add<engine::EventSystem>();
+    en.SetScenes({[](engine::Engine& x) {
+        auto* canvas = x.scene().CreateObject("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        auto* label = x.scene().CreateObject("Label", canvas->transform());
+        label->AddComponent<engine::RectTransform>();
+        label->AddComponent<engine::Image>();
+        label->AddComponent<engine::Text>()->text = "Play";
+    }});
+    en.LoadNow(0);
+    en.Frame(1.0 / 60.0);
+    en.Draw();
+    auto& painter = dynamic_cast<engine::NullUiPainter&>(render->Painter());
+    EXPECT_EQ(painter.quads, 1);
+    EXPECT_EQ(painter.texts, 1);
 }
 
 }  // namespace
