@@ -158,4 +158,33 @@ void GlUiPainter::Text(const UiText& t) {
     }
 }
 
+void GlUiPainter::PushClip(const ScreenRect& r) {
+    ScreenRect c = r;
+    if (!clips.empty()) {
+        const ScreenRect& o = clips.back();
+        const float x0 = std::max(o.x, r.x), y0 = std::max(o.y, r.y);
+        const float x1 = std::min(o.x + o.w, r.x + r.w), y1 = std::min(o.y + o.h, r.y + r.h);
+        c = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    clips.push_back(c);
+    ApplyClip();
+}
+
+void GlUiPainter::PopClip() {
+    if (!clips.empty()) clips.pop_back();
+    ApplyClip();
+}
+
+void GlUiPainter::ApplyClip() const {
+    if (clips.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const ScreenRect& c = clips.back();
+    const int x0 = int(std::floor(c.x)), y0 = int(std::floor(c.y));
+    const int x1 = int(std::ceil(c.x + c.w)), y1 = int(std::ceil(c.y + c.h));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
 }  // namespace engine

@@ -20,6 +20,9 @@ public:
 
     void Quad(const UiQuad& q) override;
     void Text(const UiText& t) override;
+    // Scissor rectangles: window pixels, like the interface's own.
+    void PushClip(const ScreenRect& r) override;
+    void PopClip() override;
     // A rectangle shading from bottom to top: the sky behind the world.
     void VerticalGradient(const ScreenRect& r, Color bottom, Color top);
     void NewFrame() { texts.NewFrame(); }
@@ -32,12 +35,14 @@ private:
     void Add(const SpriteQuad& q, Color bottom, Color top, const Corners& corners);
     void Submit(Texture* texture);
     void DrawLine(const UiText& t, const std::string& line, float top, float lineHeight);
+    void ApplyClip() const;
 
     GlProgram program;
     GlGeometry geometry;
     GlTextCache texts;
     std::vector<float> vertices;
     std::vector<uint32_t> indices;
+    std::vector<ScreenRect> clips;  // innermost last, each within the one before
 };
 
 }  // namespace engine
