@@ -1,0 +1,34 @@
+#include "tools/sprites/ConstructionSprites.h"
+
+#include "tools/sprites/Palette.h"
+
+namespace sprites {
+
+using art::Canvas;
+using art::Color;
+using art::Shape;
+
+namespace {
+
+Canvas Anchor(Color ring) {
+    Canvas c(64, 64);
+    Shape disc = Shape::Circle(c.Centre(), 26);
+    c.Shadow(disc, {0, 2}, 6, 0.35f);
+    c.Fill(disc, ring);
+    c.Fill(Shape::Circle(c.Centre(), 27).Outline(1), Palette::Ink.WithAlpha(0.5f));
+    c.Fill(Shape::Circle(c.Centre(), 15), Palette::Ink);
+    c.Fill(Shape::Circle(c.Centre() - art::Vec2(4, 4), 4), Color::White(0.35f));
+    return c;
+}
+
+}  // namespace
+
+void ConstructionSprites::Write(const art::SpriteWriter& out) {
+    out.Save("point", Anchor(Color::White()));
+    out.Save("point_start", Anchor(Palette::Accent));
+    Canvas dot(16, 16);
+    dot.Fill(Shape::Circle(dot.Centre(), 3.5f), Color::White(0.9f), 1.5f);
+    out.Save("grid_dot", dot);
+}
+
+}  // namespace sprites

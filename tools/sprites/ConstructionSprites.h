@@ -1,0 +1,12 @@
+#pragma once
+#include "tools/art/SpriteWriter.h"
+
+namespace sprites {
+
+// The markers of build mode: anchor points and the dots of the grid.
+class ConstructionSprites {
+public:
+    static void Write(const art::SpriteWriter& out);
+};
+
+}  // namespace sprites
