@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the bridge-construction components.
+void RegisterConstructionTypes();
+
+}  // namespace game

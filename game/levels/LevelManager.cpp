@@ -1,0 +1,289 @@
+#include "game/levels/LevelManager.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/construction/BarCreator.h"
+#include "game/construction/Point.h"
+#include "game/core/GameManager.h"
+#include "game/core/Saves.h"
+#include "game/levels/Level_pref.h"
+#include "game/levels/SceneryPieces.h"
+#include "game/levels/Sucha_pref.h"
+#include "game/levels/TrainAssembly.h"
+#include "game/menu/BackMenuTrain.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Prefs;
+using engine::Transform;
+using engine::Vec3;
+
+namespace {
+
+// Where the banks, the water and the middle anchor go for each camera size a level may
+// have, and which extra anchor points that size shows.
+struct CameraLayout {
+    float camSize;
+    int x_pos1, y_pos, x_pos2;
+    float water_pos_y, water_scale_x;
+    int point_x, point_y;
+    bool left, right, middle;
+};
+
+constexpr std::array<CameraLayout, 7> kLayouts{{
+    {3.f, -6, -1, 3, -1.2f, 4.f, 0, 0, false, false, false},
+    {4.f, -7, -2, 4, -2.2f, 4.5f, 0, 0, false, false, false},
+    {5.f, -8, -3, 5, -3.2f, 5.f, 0, 0, false, false, false},
+    {5.5f, -9, -4, 6, -3.7f, 5.f, 0, -3, false, false, true},
+    {6.f, -10, -4, 7, -4.2f, 5.f, 0, 0, true, true, false},
+    {6.5f, -11, -5, 8, -4.7f, 5.5f, 0, -4, true, true, true},
+    {7.f, -12, -5, 9, -5.2f, 6.f, 0, -4, true, true, true},
+}};
+
+// Stars a level needs before it opens: its index, twice that from level 10 on.
+int StarsNeeded(int i) { return i < 10 ? i : 2 * i; }
+int NeedFactor(int i) { return i < 10 ? 1 : 2; }
+
+// The level index from which each bar-kind button of the toolbar is available.
+constexpr std::array<int, 4> kBarKindFromLevel{0, 5, 15, 5};
+
+template <class T>
+T At(const std::vector<T>& list, int i) {
+    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : T{};
+}
+
+void Show(const engine::Ref<GameObject>& obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+void SetSprite(const engine::Ref<engine::Image>& image, std::shared_ptr<engine::Sprite> sprite) {
+    if (image) image->sprite = std::move(sprite);
+}
+
+void SetCaption(const engine::Ref<engine::Text>& text, const std::string& caption) {
+    if (text) text->text = caption;
+}
+
+void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
+    if (button) button->interactable = on;
+}
+
+void SetBarButton(GameObject& button, bool available, engine::Color color) {
+    if (auto* b = button.GetComponent<engine::Button>()) b->interactable = available;
+    if (auto* image = button.GetComponent<engine::Image>()) image->color = color;
+}
+
+GameObject* CloneInto(const engine::Ref<GameObject>& prefab, const engine::Ref<GameObject>& content) {
+    Transform* parent = content->transform();
+    return content->scene()->Instantiate(*prefab, parent->position(), engine::Quat::Identity(), parent);
+}
+
+}  // namespace
+
+void LevelManager::Awake() { levelManager = this; }
+
+void LevelManager::build_lvl(int numb_level) {
+    if (levellist.empty()) return;
+    if (numb_level < 0 || size_t(numb_level) >= levellist.size()) {
+        engine::Log::Line("no level " + std::to_string(numb_level) + " in the catalogue, building the last one");
+        numb_level = std::clamp(numb_level, 0, int(levellist.size()) - 1);
+    }
+    const Level& level = levellist[size_t(numb_level)];
+    Cur_Level = numb_level;
+    SceneryPieces::ShowOnly(Sucha_Parent1.Get(), Sucha_Parent2.Get(), r_l);
+    if (r_l >= 0 && size_t(r_l) < placelist.size()) ApplySceneryLooks(placelist[size_t(r_l)]);
+    LayOut(level.cam_size);
+    ShowAdditionalPoints(level.dop_points);
+    RegisterStartPoints();
+    if (auto* gm = GameManager::gameManager.Get()) {
+        gm->LevelBudget = float(level.budget);
+        gm->BudgetStart();
+    }
+    BuildTrain(level);
+    if (auto* saves = Saves::saves.Get()) Show(saves->LoadingPan, false);
+}
+
+void LevelManager::ApplySceneryLooks(const PlaceItem& place) {
+    if (auto* creator = BarCreator::barCreator.Get()) {
+        if (creator->Bars.empty()) creator->Bars.resize(1);
+        creator->Bars[0] = place.Active_road;
+        creator->BarToInstantiate = place.Active_road;
+    }
+    if (back_gr_mesh) back_gr_mesh->material = place.back_such;
+    SetSprite(back_grad, place.back_sp);
+    SetSprite(Road_image, place.road_sp);
+}
+
+void LevelManager::LayOut(float camSize) {
+    for (const CameraLayout& row : kLayouts) {
+        if (row.camSize != camSize) continue;
+        cam_size_prop(row.x_pos1, row.y_pos, row.x_pos2, row.water_pos_y, row.water_scale_x, row.point_x, row.point_y);
+        // This step only ever switches extra points on.
+        if (row.left) Show(Left_Point, true);
+        if (row.right) Show(Right_Point, true);
+        if (row.middle) Show(Middle_Point, true);
+        return;
+    }
+}
+
+void LevelManager::cam_size_prop(int x_pos1, int y_pos, int x_pos2, float water_pos_y, float water_scale_x,
+                                 int point_x, int point_y) {
+    if (Left_Side) Left_Side->transform()->SetPosition({float(x_pos1), float(y_pos), 0});
+    if (Right_Side) Right_Side->transform()->SetPosition({float(x_pos2), float(y_pos), 0});
+    if (Water) {
+        Transform* w = Water->transform();
+        w->SetPosition({w->position().x, water_pos_y, w->position().z});
+        w->SetLocalScale({water_scale_x, w->localScale().y, water_scale_x});
+    }
+    if (Middle_Point) {
+        Transform* m = Middle_Point->transform();
+        m->SetPosition({float(point_x), float(point_y), m->position().z});
+    }
+}
+
+void LevelManager::ShowAdditionalPoints(bool on) {
+    for (const auto& point : {Dop_Left_point, Dop_Right_point}) {
+        Show(point, on);
+        if (!on || !point) continue;
+        if (auto* p = point->GetComponent<Point>()) p->SetEnabled(true);
+    }
+}
+
+void LevelManager::RegisterStartPoints() {
+    GameManager::AllPoints.clear();
+    for (const auto& element : Start_points) {
+        if (!element || !element->activeSelf()) continue;
+        // Only the element's own flag and its parent's count, not the state inherited from
+        // further up.
+        const Transform* parent = element->transform()->parent();
+        if (parent && !parent->gameObject()->activeSelf()) continue;
+        auto* point = element->GetComponent<Point>();
+        if (!point) continue;
+        point->PointID = element->transform()->position().XY();
+        GameManager::AllPoints.emplace(point->PointID, point);  // the first one on a cell stays
+    }
+}
+
+void LevelManager::BuildTrain(const Level& level) {
+    if (!Testers_parent) return;
+    for (size_t i = 0; i < level.vagons.size(); ++i) {
+        if (!level.vagons[i]) continue;
+        const float gap = i == 0 ? TrainAssembly::kFirstGap : TrainAssembly::kGap;
+        TrainAssembly::AppendWagon(*level.vagons[i], *Testers_parent, gap, vehiclelist_weight, vehiclelist);
+        if (auto* backdrop = BackMenuTrain::backMenuTrain.Get()) backdrop->Sucha_Choose(r_l);
+    }
+    TrainAssembly::SetStrengths(*Testers_parent, Train_main.Get());
+}
+
+void LevelManager::FillLevelList() {
+    r_l = Prefs::GetInt("CurSucha");
+    UnlockBarKinds();
+    FillShop();
+    FillLevels();
+}
+
+void LevelManager::UnlockBarKinds() {
+    for (const auto& button : Bar_Btns)
+        if (button) SetBarButton(*button, false, {0.5f, 0.5f, 0.5f, 1});
+    const int current = Prefs::GetInt("CurLevel");
+    for (size_t i = 0; i < kBarKindFromLevel.size() && i < Bar_Btns.size(); ++i)
+        if (Bar_Btns[i] && current >= kBarKindFromLevel[i]) SetBarButton(*Bar_Btns[i], true, {255, 255, 255, 255});
+}
+
+void LevelManager::FillShop() {
+    if (!Sucha_list_Prefab || !Sucha_list_content) return;
+    for (size_t i = 0; i < suchalist.size(); ++i) {
+        const Sucha& such = suchalist[i];
+        auto* tile = CloneInto(Sucha_list_Prefab, Sucha_list_content)->GetComponent<Sucha_pref>();
+        if (!tile) continue;
+        tile->id = int(i);
+        tile->_open = such._open;
+        tile->cost = such.cost;
+        Show(tile->_close_block, !such._open);
+        if (such._open) {
+            SetSprite(tile->Sucha_img, such.Active_sp);
+            SetSprite(tile->Outline, At(Ramka_such_sp, int(i) == r_l ? 2 : 1));
+        } else {
+            SetSprite(tile->Outline, At(Ramka_such_sp, 0));
+            SetSprite(tile->Sucha_img, such.Non_Active_sp);
+        }
+    }
+}
+
+void LevelManager::FillLevels() {
+    if (!Level_List_Prefab || !Level_list_content) return;
+    const int stars = Prefs::GetInt("StarCount");
+    for (size_t n = 0; n < levellist.size(); ++n) {
+        const int i = int(n);
+        GameObject* entry = CloneInto(Level_List_Prefab, Level_list_content);
+        if (auto* pref = entry->GetComponent<Level_pref>()) {
+            pref->Level_numb = i;
+            pref->star_count = levellist[n].stars;
+        }
+        if (i > 0 && stars < StarsNeeded(i))
+            levellisthelp_open(entry, i, NeedFactor(i));
+        else
+            OpenEntry(entry, i);
+        ScrollToBottom();
+    }
+}
+
+void LevelManager::OpenEntry(GameObject* a, int i) {
+    auto* pref = a->GetComponent<Level_pref>();
+    if (!pref) return;
+    const Level& level = levellist[size_t(i)];
+    const std::string word = UIManager::uIManager ? UIManager::uIManager->level_txt : std::string();
+    SetCaption(pref->Level_numb_txt, word + " " + std::to_string(i));
+    pref->_open = true;
+    Show(pref->Star_To_Open, false);
+    Show(pref->Star_Parent, true);
+    SetInteractable(pref->Choose_btn, true);
+    SetSprite(pref->Sucha_img, At(sucha_sp_act, r_l));
+    // The current level keeps its own frame even when it was passed before.
+    if (i == Prefs::GetInt("CurLevel")) {
+        SetSprite(pref->Outline, At(ramka_lvl_sp, 2));
+        pref->curent_lvl = true;
+    } else {
+        pref->_passed = level.lvl_passed;
+        SetSprite(pref->Outline, At(ramka_lvl_sp, level.lvl_passed ? 3 : 1));
+        pref->curent_lvl = false;
+    }
+    for (int s = 0; s < level.stars && size_t(s) < pref->Stars.size(); ++s) SetSprite(pref->Stars[size_t(s)], star_act);
+}
+
+void LevelManager::levellisthelp_open(GameObject* a, int i, int b) {
+    auto* pref = a->GetComponent<Level_pref>();
+    if (!pref) return;
+    SetCaption(pref->Level_numb_txt, std::to_string(Prefs::GetInt("StarCount")) + "/" + std::to_string(i * b));
+    Show(pref->Star_To_Open, true);
+    Show(pref->Star_Parent, false);
+    pref->_open = false;
+    SetSprite(pref->Outline, At(ramka_lvl_sp, 0));
+    SetInteractable(pref->Choose_btn, false);
+    SetSprite(pref->Sucha_img, At(sucha_sp_non_act, r_l));
+}
+
+void LevelManager::ScrollToBottom() {
+    if (!scrollRect) return;
+    scrollRect->SetVerticalNormalizedPosition(1);
+    StartSequence(scroll());
+}
+
+// A freshly filled list must not glide on a stale drag: it stands still for a moment.
+engine::Sequence LevelManager::scroll() {
+    engine::Ref<engine::ScrollRect> view = scrollRect;
+    if (view) view->SetEnabled(false);
+    co_await engine::WaitSeconds{0.1f};
+    if (view) view->SetEnabled(true);
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the catalogue records, the level manager and the list entries.
+void RegisterLevelTypes();
+
+}  // namespace game

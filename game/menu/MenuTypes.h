@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the menu backdrop components.
+void RegisterMenuTypes();
+
+}  // namespace game
