@@ -2,6 +2,7 @@
 
 #include "engine/platform/Engine.h"
 #include "engine/platform/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -18,6 +19,13 @@ void Advertising::LateUpdate() {
     pending.clear();
     for (auto& call : calls)
         if (auto* l = dynamic_cast<RewardedVideoListener*>(listener.Get())) call(*l);
+}
+
+// Drawn after the interface, so the card covers everything.
+void Advertising::Draw() {
+    auto* render = Engine::Current().Get<RenderSystem>();
+    if (render && provider->Showing())
+        provider->Paint(render->Painter(), float(Input::screenWidth), float(Input::screenHeight));
 }
 
 }  // namespace engine

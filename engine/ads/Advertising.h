@@ -34,6 +34,7 @@ public:
 
     bool CapturesPointer() const override { return provider->Showing(); }
     void LateUpdate() override;
+    void Draw() override;
 
 private:
     std::unique_ptr<AdProvider> provider;
