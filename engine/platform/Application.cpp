@@ -17,7 +17,14 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
 #include "engine/script/ScenarioRunner.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -25,7 +32,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kHeadlessFrame = 1.0 / 60.0;
+// Frames of exactly 1/60 s, whatever the clock says: the same run every time.
+void VirtualFrames(Engine& engine, long count) {
+    for (long i = 0; i < count; ++i) {
+        engine.Frame(1.0 / 60.0);
+        engine.Draw();
+    }
+}
 
 bool ParseWhole(const std::string& s, long long& out) {
     char* end = nullptr;
@@ -34,13 +47,23 @@ bool ParseWhole(const std::string& s, long long& out) {
 }
 
 bool ParseSize(const std::string& s, int& w, int& h) {
-    auto x = s.find('x');
-    long long a = 0, b = 0;
-    if (x == std::string::npos || !ParseWhole(s.substr(0, x), a) || !ParseWhole(s.substr(x + 1), b)) return false;
-    if (a <= 0 || b <= 0 || a > 100000 || b > 100000) return false;
-    w = int(a);
-    h = int(b);
+    WindowOptions size;
+    if (!size.ParseSize(s)) return false;
+    w = size.width;
+    h = size.height;
     return true;
+}
+
+std::optional<Vec2> SeenByMainCamera(Vec3 world) {
+    Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    Vec3 p = cam->WorldToScreenPoint(world);
+    return Vec2{p.x, p.y};
+}
+
+std::string WriteScreenshot(const std::string& file) {
+    if (Screenshot::Write(file)) return "";
+    return "no picture written to " + file + " (a headless run does not draw)";
 }
 
 // Reads the value of one option; false with error set when it is missing or malformed.
@@ -166,42 +189,89 @@ int Application::Launch(const Options& o, const Hooks& hooks) {
     SystemInfo::openLinksForReal = !o.headless && !scripted;
     // Headless and scripted runs are the same run every time.
     Random::Seed(o.seed ? *o.seed : (o.headless || scripted) ? 0 : std::random_device{}());
-    int status = scripted ? RunScenario(o, hooks) : RunFrames(o, hooks);
+    int status = 0;
+    try {
+        if (scripted) status = RunScenario(o, hooks);
+        else if (o.headless && o.screenshot.empty()) status = RunHeadless(o, hooks);
+        else status = RunWindow(o, hooks);
+    } catch (const LoadError& e) {
+        std::cerr << e.what() << "\n";
+        status = 2;
+    }
     Prefs::Close();
     return status;
 }
 
 int Application::RunScenario(const Options& o, const Hooks& hooks) {
+    // Without --headless a scenario draws into an offscreen window, for its screenshots.
+    Window window;
+    WindowOptions wo;
+    wo.width = o.width;
+    wo.height = o.height;
+    wo.offscreen = true;
+    const bool drawing = !o.headless && window.Open(wo);
     ScenarioRunner::Setup setup;
-    setup.makeEngine = [&o, &hooks] { return MakeEngine(o, hooks); };
+    setup.makeEngine = [&o, &hooks, drawing] { return MakeEngine(o, hooks, drawing); };
+    setup.worldToScreen = SeenByMainCamera;
+    setup.screenshot = WriteScreenshot;
     setup.seed = o.seed.value_or(0);
     ScenarioRunner runner(std::move(setup), std::cout);
     return runner.RunFile(o.script);
 }
 
-int Application::RunFrames(const Options& o, const Hooks& hooks) {
-    if (!o.screenshot.empty()) {
-        std::cerr << hooks.name << ": this build cannot draw yet, so it takes no screenshots\n";
-        return 1;
-    }
-    if (!o.headless) std::cerr << hooks.name << ": this build has no window yet; running headless\n";
-    auto engine = MakeEngine(o, hooks);
-    try {
-        engine->LoadNow(0);
-        for (long i = 0; i < o.frames; ++i) {
-            engine->Frame(kHeadlessFrame);
-            engine->Draw();
-        }
-    } catch (const LoadError& e) {
-        std::cerr << e.what() << "\n";
-        return 2;
-    }
+int Application::RunHeadless(const Options& o, const Hooks& hooks) {
+    auto engine = MakeEngine(o, hooks, false);
+    engine->LoadNow(0);
+    VirtualFrames(*engine, o.frames);
     return 0;
 }
 
-std::unique_ptr<Engine> Application::MakeEngine(const Options& o, const Hooks& hooks) {
+int Application::RunWindow(const Options& o, const Hooks& hooks) {
+    Window window;
+    WindowOptions wo;
+    wo.width = o.width;
+    wo.height = o.height;
+    wo.fullscreen = o.fullscreen;
+    wo.offscreen = !o.screenshot.empty();
+    if (!window.Open(wo)) {
+        std::cerr << hooks.name << ": no window could be opened\n";
+        return 1;
+    }
+    // The engine goes before its window: drawing needs the window's context until then.
+    auto engine = MakeEngine(o, hooks, true);
+    engine->LoadNow(0);
+    if (!o.screenshot.empty()) return TakeScreenshot(*engine, o);
+    Play(*engine, window);
+    return 0;
+}
+
+void Application::Play(Engine& engine, Window& window) {
+    while (!window.QuitRequested()) {
+        window.PollEvents();
+        if (window.TakeEscape()) window.RequestQuit();
+        engine.Frame(window.PaceFrame(Time::targetFrameRate));
+        engine.Draw();
+        window.Present();
+    }
+}
+
+int Application::TakeScreenshot(Engine& engine, const Options& o) {
+    VirtualFrames(engine, o.frames);
+    std::string why = WriteScreenshot(o.screenshot);
+    if (!why.empty()) std::cerr << why << "\n";
+    return why.empty() ? 0 : 1;
+}
+
+std::unique_ptr<Engine> Application::MakeEngine(const Options& o, const Hooks& hooks, bool drawing) {
     auto engine = std::make_unique<Engine>();
     const bool headless = o.headless || !o.script.empty();
+    try {
+        engine->Add<PhysicsWorld>(PhysicsSettings::LoadProject());
+    } catch (const std::runtime_error& e) {
+        throw LoadError(e.what());
+    }
+    engine->Add<RenderSystem>(drawing ? RenderSystem::Backend::OpenGL : RenderSystem::Backend::Null);
+    engine->Add<EventSystem>();
     engine->Add<AudioSystem>(AudioSystem::ChooseBackend(headless));
     if (headless) engine->Add<Advertising>(std::make_unique<TestAdProvider>());
     else engine->Add<Advertising>(std::make_unique<OfflineAdProvider>());

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Window;
+
 // The program: reads the command line, opens the preferences store, then plays in a
 // window, runs headless, or runs a scenario. Bad scene data ends it with status 2, as
 // does an unknown option.
@@ -47,8 +49,11 @@ public:
 private:
     static int Launch(const Options& o, const Hooks& hooks);
     static int RunScenario(const Options& o, const Hooks& hooks);
-    static int RunFrames(const Options& o, const Hooks& hooks);
-    static std::unique_ptr<Engine> MakeEngine(const Options& o, const Hooks& hooks);
+    static int RunHeadless(const Options& o, const Hooks& hooks);
+    static int RunWindow(const Options& o, const Hooks& hooks);
+    static void Play(Engine& engine, Window& window);
+    static int TakeScreenshot(Engine& engine, const Options& o);
+    static std::unique_ptr<Engine> MakeEngine(const Options& o, const Hooks& hooks, bool drawing);
     static std::string ScenePath(const Options& o);
 };
 

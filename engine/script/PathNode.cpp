@@ -175,7 +175,9 @@ PathNode PathNode::Field(void* owner, const FieldInfo& f, const std::string& at)
     return n;
 }
 
-PathNode PathNode::Deref() const {
+PathNode PathNode::Target() const {
+    if (what != What::Memory || (memory.type->kind != engine::Kind::ObjectRef && memory.type->kind != engine::Kind::ComponentRef))
+        return *this;
     Value v = memory.type->Get(memory.ptr);
     if (memory.type->kind == engine::Kind::ComponentRef) return OfComponent(v.AsComponent(), path);
     return OfObject(v.AsObject(), path);
@@ -190,7 +192,7 @@ PathNode PathNode::Inside(Cursor c, const std::string& at) const {
 
 PathNode PathNode::MemoryMember(const std::string& name, const std::string& at) const {
     const TypeDesc* type = memory.type;
-    if (type->kind == engine::Kind::ObjectRef || type->kind == engine::Kind::ComponentRef) return Deref().Member(name);
+    if (type->kind == engine::Kind::ObjectRef || type->kind == engine::Kind::ComponentRef) return Target().Member(name);
     if (name == "count" && (type->kind == engine::Kind::List || type->kind == engine::Kind::Map)) {
         size_t count = type->Count(memory.ptr);
         return OfValue([count] { return Value(double(count)); }, {}, at);

@@ -31,6 +31,9 @@ public:
     PathNode Index(long i) const;                    // [i]
     PathNode Key(float x, float y) const;            // [x,y]
 
+    // A reference held in memory leads to its object or component; anything else is itself.
+    PathNode Target() const;
+
     Value Read() const;
     void Write(const Value& v) const;
 
@@ -46,7 +49,6 @@ private:
     PathNode ComponentMember(const std::string& name, const std::string& at) const;
     PathNode MemoryMember(const std::string& name, const std::string& at) const;
     PathNode Field(void* owner, const FieldInfo& f, const std::string& at) const;
-    PathNode Deref() const;  // a reference in memory leads to its object or component
     PathNode Inside(Cursor c, const std::string& at) const;  // memory within this node's memory
 
     What what;

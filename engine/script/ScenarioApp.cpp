@@ -35,7 +35,9 @@ void ScenarioApp::Restart() {
     Time::Reset();
     Input::Reset();
     Random::Seed(seed);
+    // The new program reads the preferences file afresh.
     const std::string path = Prefs::Path();
+    if (path.empty()) return;
     Prefs::Close();
     Prefs::Open(path);
 }

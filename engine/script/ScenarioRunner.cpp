@@ -55,7 +55,8 @@ std::string Trim(const std::string& s) {
 }
 
 // The component that carries operation op: the node's own, or the first on its object.
-Component* OperationOwner(const PathNode& node, const std::string& op, size_t argc) {
+Component* OperationOwner(const PathNode& at, const std::string& op, size_t argc) {
+    const PathNode node = at.Target();
     if (node.kind() == PathNode::What::Null) throw ScriptError(node.where() + " is null (an empty slot or reference)");
     auto has = [&](const Component* c) {
         const OpInfo* info = c->info() ? c->info()->FindOp(op, argc) : nullptr;
@@ -66,12 +67,6 @@ Component* OperationOwner(const PathNode& node, const std::string& op, size_t ar
         for (auto& c : node.object()->Components())
             if (!c->IsRemoved() && has(c.get())) return c.get();
     throw ScriptError(node.where() + " has no operation " + op + " with " + std::to_string(argc) + " argument(s)");
-}
-
-bool Interactable(Component* c) {
-    if (!c->isActiveAndEnabled()) return false;
-    const FieldInfo* f = c->info()->FindField("interactable");
-    return !f || f->Get(c).AsBool();
 }
 
 }  // namespace
@@ -157,7 +152,7 @@ void ScenarioRunner::MarkLog() { logMark = Log::Lines().size(); }
 
 std::optional<std::string> ScenarioRunner::LogLineWith(const std::string& text) const {
     const auto& lines = Log::Lines();
-    for (size_t i = logMark < lines.size() ? logMark : 0; i < lines.size(); ++i)
+    for (size_t i = logMark <= lines.size() ? logMark : 0; i < lines.size(); ++i)
         if (lines[i].find(text) != std::string::npos) return lines[i];
     return std::nullopt;
 }
@@ -262,9 +257,9 @@ void ScenarioRunner::DoCall(const Args& a) {
 void ScenarioRunner::DoClick(const Args& a) {
     Need(a, 1, 1, "click PATH");
     PathNode node = Resolve(a[0].text);
+    // A button's Click is what a tap does: nothing while it is hidden or not interactable.
     Component* button = OperationOwner(node, "Click", 0);
-    // A tap on a hidden, disabled or non-interactable button does nothing.
-    if (Interactable(button)) button->info()->FindOp("Click", 0)->invoke(button, {});
+    button->info()->FindOp("Click", 0)->invoke(button, {});
 }
 
 Vec2 ScenarioRunner::ScreenPoint(const Args& a) {

@@ -1,0 +1,23 @@
+# Runs COMMAND and checks that it exits with STATUS and that each regular expression of
+# LINES matches a line of its output (standard output and error together). Both lists come
+# joined by %%, which passes through a test's command line unsplit.
+string(REPLACE "%%" ";" COMMAND "${COMMAND}")
+string(REPLACE "%%" ";" LINES "${LINES}")
+execute_process(COMMAND ${COMMAND} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(all "${out}${err}")
+message("${all}")
+if(NOT status EQUAL STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}")
+endif()
+string(REPLACE "\n" ";" output_lines "${all}")
+foreach(pattern IN LISTS LINES)
+  set(found FALSE)
+  foreach(line IN LISTS output_lines)
+    if(line MATCHES "${pattern}")
+      set(found TRUE)
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "no line matches ${pattern}")
+  endif()
+endforeach()
