@@ -74,6 +74,12 @@ float HorizontalStart(TextAlign a, const ScreenRect& r, float width) {
 
 GlUiPainter::GlUiPainter() : program(kVertex, kFragment), geometry(kLayout) {}
 
+void GlUiPainter::NewFrame() {
+    texts.NewFrame();
+    clips.clear();
+    ApplyClip();
+}
+
 void GlUiPainter::Add(const SpriteQuad& q, Color bottom, Color top, const Corners& corners) {
     const auto base = uint32_t(vertices.size() / kFloatsPerVertex);
     const float cx = corners.rect.x + corners.rect.w * 0.5f, cy = corners.rect.y + corners.rect.h * 0.5f;

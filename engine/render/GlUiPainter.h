@@ -25,7 +25,8 @@ public:
     void PopClip() override;
     // A rectangle shading from bottom to top: the sky behind the world.
     void VerticalGradient(const ScreenRect& r, Color bottom, Color top);
-    void NewFrame() { texts.NewFrame(); }
+    // Forgets the last frame's clips and unused text.
+    void NewFrame();
 
 private:
     struct Corners {

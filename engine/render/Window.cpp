@@ -39,6 +39,8 @@ bool Window::Open(const WindowOptions& options) {
     Close();
     if (options.offscreen && !SDL_WasInit(SDL_INIT_VIDEO) && !SDL_getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else if (!options.offscreen)
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     // Touches stay touches, and the mouse stays a mouse: PointerTranslator joins them.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

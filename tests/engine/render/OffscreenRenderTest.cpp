@@ -68,8 +68,8 @@ protected:
         options.offscreen = true;
         ASSERT_TRUE(window.Open(options)) << "no OpenGL offscreen: " << SDL_GetError();
         engine = std::make_unique<Engine>();
-        Input::screenWidth = window.width();
-        Input::screenHeight = window.height();
+        ASSERT_EQ(Input::screenWidth, GetParam().w);  // the window keeps the screen size
+        ASSERT_EQ(Input::screenHeight, GetParam().h);
         render = engine->Add<RenderSystem>(RenderSystem::Backend::OpenGL);
     }
     void TearDown() override {
@@ -187,6 +187,38 @@ TEST_P(OffscreenRender, SceneWithSpriteLitBoxTextAndButtonShowsInThePicture) {
     EXPECT_EQ(back->w, size.w);
     EXPECT_EQ(back->h, size.h);
     SDL_FreeSurface(back);
+}
+
+TEST_P(OffscreenRender, ClipsHideWhatLiesOutsideTheirIntersection) {
+    engine->SetScenes({[&](Engine& en) { BuildScene(en.scene()); }});
+    engine->LoadNow(0);
+    engine->Draw();
+    UiPainter& p = render->Painter();
+    UiQuad red;
+    red.rect = {0, 0, float(Input::screenWidth), float(Input::screenHeight)};
+    red.color = {1, 0, 0, 1};
+    p.PushClip({100, 100, 300, 200});
+    p.PushClip({200, 50, 400, 100});  // together: x 200..400, y 100..150
+    p.Quad(red);
+    p.PopClip();
+    p.PopClip();
+    auto isRed = [](const Screenshot::Image& img, int x, int y) {
+        const Color c = img.At(x, y);
+        return c.r > 0.95f && c.g < 0.05f && c.b < 0.05f;
+    };
+    const Screenshot::Image img = Screenshot::Read();
+    EXPECT_TRUE(isRed(img, 201, 101));
+    EXPECT_TRUE(isRed(img, 399, 149));
+    EXPECT_FALSE(isRed(img, 150, 120));  // inside the first clip only
+    EXPECT_FALSE(isRed(img, 300, 60));   // inside the second only
+    EXPECT_FALSE(isRed(img, 300, 160));
+    // A clip left open does not outlive its frame.
+    p.PushClip({0, 0, 10, 10});
+    engine->Draw();
+    p.Quad(red);
+    const Screenshot::Image next = Screenshot::Read();
+    EXPECT_TRUE(isRed(next, 0, 0));
+    EXPECT_TRUE(isRed(next, 600, 500));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OffscreenRender, ::testing::Values(Size{1280, 720}, Size{1024, 768}),
