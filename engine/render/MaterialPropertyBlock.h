@@ -9,9 +9,6 @@ class MaterialPropertyBlock {
 public:
     void SetFloat(const std::string& name, float value) { floats[name] = value; }
     float GetFloat(const std::string& name, float fallback = 0.f) const;
-    bool HasFloat(const std::string& name) const { return floats.count(name) != 0; }
-    bool isEmpty() const { return floats.empty(); }
-    void Clear() { floats.clear(); }
 
 private:
     std::map<std::string, float> floats;

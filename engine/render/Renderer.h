@@ -15,7 +15,6 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& b) { block = b; }
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block; }
     void SetPropertyFloat(const std::string& name, float value) { block.SetFloat(name, value); }
-    const MaterialPropertyBlock& propertyBlock() const { return block; }
 
     // The material's colour after the property block (the load tint of bars).
     Color SurfaceColor() const { return material.BaseColor(block); }
