@@ -12,7 +12,8 @@ class Paint {
 public:
     using Source = std::function<Color(Vec2)>;
 
-    Paint(Color color) : source_([color](Vec2) { return color; }) {}  // NOLINT: a colour is a paint
+    // Implicit on purpose: wherever a paint is wanted, a plain colour will do.
+    Paint(Color color) : source_([color](Vec2) { return color; }) {}
     explicit Paint(Source source) : source_(std::move(source)) {}
     Color operator()(Vec2 p) const { return source_(p); }
 

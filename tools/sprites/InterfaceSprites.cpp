@@ -19,7 +19,7 @@ Canvas Card(int width, int height, float radius, float inset, const Paint& paint
     Canvas c(width, height);
     Vec2 half{width / 2.f - inset, height / 2.f - inset};
     Shape body = Shape::Box(c.Centre(), half, radius);
-    if (shadowOpacity > 0) c.Shadow(body, {0, inset * 0.45f}, inset * 1.2f, shadowOpacity);
+    c.Shadow(body, {0, inset * 0.45f}, inset * 1.2f, shadowOpacity);
     c.Fill(body, paint);
     return c;
 }

@@ -10,10 +10,8 @@ struct Palette {
     static constexpr art::Color Gold = art::Color::Hex(0xFFC23A);
     static constexpr art::Color GoldLight = art::Color::Hex(0xFFE58A);
     static constexpr art::Color GoldDark = art::Color::Hex(0xC7800F);
-    static constexpr art::Color Cyan = art::Color::Hex(0x34D6F0);
     static constexpr art::Color Green = art::Color::Hex(0x4CC46A);
     static constexpr art::Color Grey = art::Color::Hex(0x8C96A3);
-    static constexpr art::Color Sky = art::Color::Hex(0x8FD0F2);
 };
 
 }  // namespace sprites

@@ -1,5 +1,9 @@
 #include "tools/sprites/RewardSprites.h"
 
+#include <numbers>
+#include <utility>
+#include <vector>
+
 #include "tools/sprites/Palette.h"
 
 namespace sprites {
@@ -30,7 +34,7 @@ void RewardSprites::Stars(const art::SpriteWriter& out) {
 
     Canvas empty(128, 128);
     empty.Fill(star, Color::Hex(0x2A3442, 0.45f));
-    empty.Fill(star.Outline(2.5f).Moved({0, 0}), Color::White(0.55f));
+    empty.Fill(star.Outline(2.5f), Color::White(0.55f));
     out.Save("star_empty", empty);
 }
 
@@ -59,7 +63,8 @@ void RewardSprites::Coin(const art::SpriteWriter& out) {
     c.Fill(Shape::Circle(centre, 40).Outline(2.5f), Palette::GoldDark.WithAlpha(0.7f));
     c.Fill(Shape::Star(centre + Vec2(0, 2), 24, 10, 5).Grown(2), Palette::GoldDark.WithAlpha(0.85f));
     c.Fill(Shape::Star(centre, 24, 10, 5).Grown(2), Palette::GoldLight);
-    c.Fill(Shape::Arc(centre, 46, 3, 200 * 3.14159f / 180, 250 * 3.14159f / 180), Color::White(0.7f));
+    const float deg = std::numbers::pi_v<float> / 180;
+    c.Fill(Shape::Arc(centre, 46, 3, 200 * deg, 250 * deg), Color::White(0.7f));  // a glint on the rim
     out.Save("coin", c);
 }
 
