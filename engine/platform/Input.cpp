@@ -1,22 +1,24 @@
 #include "engine/platform/Input.h"
 
-#include <array>
+#include <algorithm>
+#include <utility>
 
 namespace engine {
 
 namespace {
 std::vector<PointerInput> queue;
 Vec2 lastPosition;
-std::array<bool, 3> buttons{};
+std::vector<std::pair<int, int>> held;  // (pointerId, button) pairs that are down
 }  // namespace
 
 void Input::Push(const PointerInput& e) {
     queue.push_back(e);
     if (e.pointerId == 0) lastPosition = e.position;
-    if (e.button >= 0 && e.button < 3) {
-        if (e.type == PointerInput::Type::Down) buttons[size_t(e.button)] = true;
-        if (e.type == PointerInput::Type::Up) buttons[size_t(e.button)] = false;
-    }
+    // Held per pointer, so one finger lifting does not release another.
+    if (e.type == PointerInput::Type::Move) return;
+    auto key = std::make_pair(e.pointerId, e.button);
+    held.erase(std::remove(held.begin(), held.end(), key), held.end());
+    if (e.type == PointerInput::Type::Down) held.push_back(key);
 }
 
 std::vector<PointerInput> Input::TakeEvents() {
@@ -26,12 +28,14 @@ std::vector<PointerInput> Input::TakeEvents() {
 }
 
 Vec2 Input::mousePosition() { return lastPosition; }
-bool Input::GetMouseButton(int button) { return button >= 0 && button < 3 && buttons[size_t(button)]; }
+bool Input::GetMouseButton(int button) {
+    return std::any_of(held.begin(), held.end(), [button](const auto& k) { return k.second == button; });
+}
 
 void Input::Reset() {
     queue.clear();
     lastPosition = {};
-    buttons = {};
+    held.clear();
 }
 
 }  // namespace engine
