@@ -182,6 +182,7 @@ void LevelManager::BuildTrain(const Level& level) {
         if (auto* backdrop = BackMenuTrain::backMenuTrain.Get()) backdrop->Sucha_Choose(r_l);
     }
     TrainAssembly::SetStrengths(*Testers_parent, Train_main.Get());
+    TrainAssembly::HoldStill(*Testers_parent);
 }
 
 void LevelManager::FillLevelList() {

@@ -54,4 +54,8 @@ void TrainAssembly::SetStrengths(GameObject& holder, GameObject* locomotive) {
         if (auto* coupling = car->gameObject()->GetComponent<engine::HingeJoint2D>()) coupling->SetBreakForce(push + 300.f);
 }
 
+void TrainAssembly::HoldStill(GameObject& holder) {
+    for (Rigidbody2D* body : holder.GetComponentsInChildren<Rigidbody2D>(true)) body->Hold();
+}
+
 }  // namespace game

@@ -24,6 +24,8 @@ public:
     static float CountedMass(const engine::GameObject& holder);
     // The push is 4 × mass + 100; every coupling holds 300 more than that.
     static void SetStrengths(engine::GameObject& holder, engine::GameObject* locomotive);
+    // The train waits, push and all, through the menu and build mode; the run releases it.
+    static void HoldStill(engine::GameObject& holder);
 };
 
 }  // namespace game

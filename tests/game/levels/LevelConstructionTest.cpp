@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../fixtures/LevelRig.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/levels/TrainAssembly.h"
 #include "game/menu/BackMenuTrain.h"
 
@@ -212,6 +213,23 @@ TEST_F(LevelConstruction, PushAndCouplingStrengthComeFromTheCountedMasses) {
     EXPECT_FLOAT_EQ(coupling->breakForce(), push + 300);
     EXPECT_FLOAT_EQ(push, 140);  // a counted mass of 10
     EXPECT_FLOAT_EQ(coupling->breakForce(), 440);
+}
+
+TEST_F(LevelConstruction, TrainStandsStillThroughMenuAndBuildMode) {
+    w.engine.Add<engine::PhysicsWorld>();
+    Load([&] {
+        GameObject* vehicle = LevelRig::Vehicle(w, "Car", 0.5f);
+        LevelRig::Body(vehicle, 0.5f);
+        rig.levels->vehiclelist_weight = {{vehicle, {}}};
+        Level(0).vagons = {LevelRig::Wagon(w, "One", 1, 1)};
+    });
+    rig.levels->build_lvl(0);
+    engine::Transform* wagon = rig.holder->transform()->GetChild(1);
+    const Vec3 head = rig.locomotive->transform()->position(), tail = wagon->position();
+    w.Frames(60);  // a second of menu time, gravity and push included
+    EXPECT_EQ(rig.locomotive->transform()->position(), head);
+    EXPECT_EQ(wagon->position(), tail);
+    for (auto* body : rig.holder->GetComponentsInChildren<engine::Rigidbody2D>()) EXPECT_TRUE(body->heldStill());
 }
 
 TEST_F(LevelConstruction, SceneryBudgetAndLoadingScreen) {
