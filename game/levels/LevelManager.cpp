@@ -93,9 +93,12 @@ void LevelManager::Awake() { levelManager = this; }
 
 void LevelManager::build_lvl(int numb_level) {
     if (levellist.empty()) return;
+    // A stored index from a longer catalogue than this one still gets a level.
     if (numb_level < 0 || size_t(numb_level) >= levellist.size()) {
-        engine::Log::Line("no level " + std::to_string(numb_level) + " in the catalogue, building the last one");
-        numb_level = std::clamp(numb_level, 0, int(levellist.size()) - 1);
+        const int nearest = std::clamp(numb_level, 0, int(levellist.size()) - 1);
+        engine::Log::Line("no level " + std::to_string(numb_level) + " in the catalogue, building level " +
+                          std::to_string(nearest));
+        numb_level = nearest;
     }
     const Level& level = levellist[size_t(numb_level)];
     Cur_Level = numb_level;

@@ -117,6 +117,14 @@ TEST_F(Startup, WithoutCurrentLevelTheHighestReachedIsBuilt) {
     EXPECT_EQ(rig.levels->Cur_Level, 3);
 }
 
+TEST_F(Startup, StoredLevelBeyondTheCatalogueBuildsTheNearestOne) {
+    Prefs::SetString("Saving", kRecord);
+    Prefs::SetInt("CurLevel", 40);
+    Start();
+    EXPECT_EQ(rig.levels->Cur_Level, 5);
+    EXPECT_FALSE(rig.loadingPan->activeSelf());
+}
+
 TEST_F(Startup, UnreadableRecordIsKeptAndTheGameGoesOn) {
     const std::string broken = R"({"crystals": 14, "level": )";
     Prefs::SetString("Saving", broken);
