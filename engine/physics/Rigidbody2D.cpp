@@ -135,6 +135,7 @@ void Rigidbody2D::CreateBody() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body = world->simulation().CreateBody(&def);
     parentSeen = transform()->parent();
+    NotePlacement();
     ApplyMass();
 }
 
@@ -205,6 +206,7 @@ void Rigidbody2D::OnTransformChanged() {
         parentSeen = transform()->parent();
         world->HierarchyChanged();
     }
+    NotePlacement();
     const Pose2D pose = Pose2D::Of(*transform());
     if (MovesAsKinematic()) {
         movePending = true;
@@ -232,21 +234,27 @@ void Rigidbody2D::FinishMove() {
     movePending = false;
 }
 
+void Rigidbody2D::NotePlacement() {
+    depth = transform()->position().z;
+    const Quat q = transform()->rotation();
+    tilted = q.x != 0 || q.y != 0;
+    const Vec3 e = tilted ? q.EulerAngles() : Vec3{};
+    tilt = {e.x, e.y};
+}
+
+// Runs for every moving body on every step, so it keeps to one sine and cosine.
 void Rigidbody2D::WriteBack() {
     if (held || body->GetType() == b2_staticBody) return;
-    Transform* t = transform();
     const b2Vec2& p = body->GetPosition();
-    const float degrees = body->GetAngle() * kRadToDeg;
-    const Quat old = t->rotation();
-    // Only the turn about z is physics'; a tilt of the object's own (a mesh) is kept.
+    const float angle = body->GetAngle();
     Quat q;
-    if (old.x == 0 && old.y == 0) {
-        q = Quat::Euler(0, 0, degrees);
+    if (tilted) {
+        q = Quat::Euler(tilt.x, tilt.y, angle * kRadToDeg);
     } else {
-        const Vec3 e = old.EulerAngles();
-        q = Quat::Euler(e.x, e.y, degrees);
+        q.z = std::sin(angle * 0.5f);
+        q.w = std::cos(angle * 0.5f);
     }
-    t->SetFromSimulation({p.x, p.y, t->position().z}, q);
+    transform()->SetFromSimulation({p.x, p.y, depth}, q);
 }
 
 int Rigidbody2D::Depth() const {

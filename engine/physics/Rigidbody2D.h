@@ -65,6 +65,7 @@ private:
     bool MovesAsKinematic() const;
     void StartMove(float dt);
     void FinishMove();
+    void NotePlacement();
     void WriteBack();
     int Depth() const;
     void Forget();
@@ -88,6 +89,11 @@ private:
     Vec2 velocityBeforeMove;
     float angularVelocityBeforeMove = 0;
     const Transform* parentSeen = nullptr;
+    // What physics leaves alone, noted when code places the object: its depth and its tilt
+    // (the x and y Euler angles of a mesh turned out of the plane).
+    float depth = 0;
+    bool tilted = false;
+    Vec2 tilt;
 };
 
 }  // namespace engine

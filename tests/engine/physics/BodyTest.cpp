@@ -39,6 +39,22 @@ TEST_F(BodyTest, AuthoredMassDecidesAccelerationWhateverTheColliderSize) {
     }
 }
 
+TEST_F(BodyTest, PhysicsMovesAndTurnsInThePlaneAndLeavesDepthAndTiltAsSet) {
+    GameObject* wheel = Box("Wheel", {0, 5}, {1, 1});
+    wheel->transform()->SetPosition({0, 5, 2});
+    wheel->transform()->SetEulerAngles({20, 0, 0});
+    auto* rb = wheel->GetComponent<Rigidbody2D>();
+    rb->SetAngularDrag(0);
+    rb->SetAngularVelocity(90);
+    Steps(50);
+    const Vec3 at = wheel->transform()->position();
+    const Vec3 turn = wheel->transform()->eulerAngles();
+    EXPECT_LT(at.y, 0.f);
+    EXPECT_EQ(at.z, 2.f);
+    EXPECT_NEAR(turn.x, 20.f, 1e-3f);
+    EXPECT_NEAR(turn.z, 90.f, 0.01f);  // a quarter turn in the second
+}
+
 TEST_F(BodyTest, ColliderOnChildBelongsToAncestorBodyAndMovesWithIt) {
     GameObject* cart = scene().CreateObject("Cart");
     cart->transform()->SetPosition({0, 10});
