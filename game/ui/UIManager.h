@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

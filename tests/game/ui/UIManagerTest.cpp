@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
