@@ -8,6 +8,8 @@ target_link_libraries(trestle_testhost PRIVATE engine)
 get_target_property(ENGINE_TEST_SOURCES engine_tests SOURCES)
 list(FILTER ENGINE_TEST_SOURCES EXCLUDE REGEX "/engine/script/host/main\\.cpp$")
 set_property(TARGET engine_tests PROPERTY SOURCES ${ENGINE_TEST_SOURCES})
+# Program tests run the test host's scene from the source tree.
+target_compile_definitions(engine_tests PRIVATE TRESTLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 set(RUNNER_DIR ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/engine)
 set(RUNNER_SCENE tests/scenarios/engine/scene/host.json)
