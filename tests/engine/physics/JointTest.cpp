@@ -36,9 +36,13 @@ TEST_F(JointTest, JointBreaksOnTheStepAfterItsForcePassesTheLimitAndIsGoneFromIt
     Steps(20);
     j->SetBreakForce(0.9f * kWeight);
     EXPECT_EQ(load->GetComponent<HingeJoint2D>(), j);  // nothing happens between steps
+    const Ref<HingeJoint2D> watch(j);
+    bool goneAfterStep = false;
+    e.onFixedStep = [&] { goneAfterStep = load->GetComponent<HingeJoint2D>() == nullptr && j->IsRemoved(); };
     Steps(1);
-    EXPECT_EQ(load->GetComponent<HingeJoint2D>(), nullptr);
-    EXPECT_TRUE(j->IsRemoved());
+    e.onFixedStep = nullptr;
+    EXPECT_TRUE(goneAfterStep);
+    EXPECT_FALSE(watch);  // destroyed with the frame, like any removed component
     Steps(25);  // half a second of free fall: about 1.2 m
     EXPECT_LT(Where(load).y, 8.f);
 }
