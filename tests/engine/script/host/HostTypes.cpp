@@ -1,18 +1,14 @@
 #include "tests/engine/script/host/HostTypes.h"
 
-#include "engine/render/RenderTypes.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/platform/EngineTypes.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/ui/UiTypes.h"
 #include "tests/engine/script/host/HostCrate.h"
 #include "tests/engine/script/host/HostManager.h"
 
 namespace host {
 
 void RegisterHostTypes() {
-    engine::RegisterSceneTypes();
-    engine::RegisterRenderTypes();
-    engine::RegisterUiTypes();
+    engine::RegisterEngineTypes();
     auto& r = engine::TypeRegistry::Get();
     r.Struct<HostRecord>("HostRecord").Field("name", &HostRecord::name).Field("value", &HostRecord::value);
     r.Component<HostCrate>("HostCrate").Field("lid", &HostCrate::lid).Field("hits", &HostCrate::hits);
