@@ -141,6 +141,7 @@ void Collider2D::Refit() {
     if (attached) attached->ApplyMass();
     // Setting the body where it is refreshes its shapes' bounds in the broad phase.
     host->SetTransform(host->GetPosition(), host->GetAngle());
+    if (host->GetType() == b2_dynamicBody) host->SetAwake(true);
 }
 
 void Collider2D::Forget() {

@@ -23,13 +23,12 @@ constexpr float kMinMass = 0.0001f;
 
 // A held body is kinematic with no velocity: nothing pushes it, and it keeps its colliders.
 b2BodyType B2Type(RigidbodyType2D type, bool held) {
-    if (held) return b2_kinematicBody;
     switch (type) {
         case RigidbodyType2D::Static: return b2_staticBody;
         case RigidbodyType2D::Kinematic: return b2_kinematicBody;
         case RigidbodyType2D::Dynamic: break;
     }
-    return b2_dynamicBody;
+    return held ? b2_kinematicBody : b2_dynamicBody;
 }
 
 bool HasDenseFixture(const b2Body& body) {
