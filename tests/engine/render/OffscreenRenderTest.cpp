@@ -1,5 +1,7 @@
 // Draws a small scene into a real OpenGL context with no display (SDL_VIDEODRIVER=offscreen,
 // Mesa) and reads the picture back. No context here is a failure, not a skip.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -55,7 +57,7 @@ struct Size {
 class OffscreenRender : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override {
-        root = std::filesystem::path(::testing::TempDir()) / "trestle-render-assets";
+        root = std::filesystem::path(::testing::TempDir()) / ("trestle-render-assets-" + std::to_string(::getpid()));
         WriteBadge(root);
         previousRoot = AssetPaths::Root();
         AssetPaths::SetRoot(root.string());
@@ -180,7 +182,7 @@ TEST_P(OffscreenRender, SceneWithSpriteLitBoxTextAndButtonShowsInThePicture) {
     EXPECT_GT(badgeColour.b, badgeColour.r + 0.3f);
 
     const auto file = std::filesystem::path(::testing::TempDir()) /
-                      ("trestle-render-" + std::to_string(size.w) + "x" + std::to_string(size.h) + ".png");
+                      ("trestle-render-" + std::to_string(::getpid()) + "-" + std::to_string(size.w) + "x" + std::to_string(size.h) + ".png");
     ASSERT_TRUE(Screenshot::Write(file.string()));
     SDL_Surface* back = IMG_Load(file.c_str());
     ASSERT_TRUE(back);

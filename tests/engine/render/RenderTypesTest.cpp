@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -43,7 +45,7 @@ class RenderTypesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterRenderTypes();
-        root = std::filesystem::path(::testing::TempDir()) / "trestle-render-types";
+        root = std::filesystem::path(::testing::TempDir()) / ("trestle-render-types-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "sprites");
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 16, 32, SDL_PIXELFORMAT_RGBA32);
         IMG_SavePNG(s, (root / "sprites" / "plank.png").c_str());

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,7 +58,7 @@ TEST(ProgramOptions, RejectsWhatItDoesNotKnow) {
 TEST(Program, StartsWithAnEmptyStoreWhenThePreferencesFileIsUnreadable) {
     engine::Log::SetEcho(false);
     host::RegisterHostTypes();
-    auto dir = std::filesystem::temp_directory_path() / "trestle-program-unreadable";
+    auto dir = std::filesystem::temp_directory_path() / ("trestle-program-unreadable-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto prefs = dir / "prefs.json";
     std::ofstream(prefs) << "{ torn";
