@@ -72,7 +72,16 @@ Component* OperationOwner(const PathNode& at, const std::string& op, size_t argc
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(Setup s, std::ostream& o) : setup(std::move(s)), app(setup.makeEngine), out(o) {
+    // What the device says is fixed too, so that a scenario is the same run on any machine
+    // until it says otherwise.
     app.SetSeed(setup.seed);
+    app.SetClock(kDefaultClock);
+    SystemInfo::OverrideLanguage("English");
+}
+
+ScenarioRunner::~ScenarioRunner() {
+    SystemInfo::ClearOverride();
+    DateTime::ResetClock();
 }
 
 const std::map<std::string, ScenarioRunner::Handler>& ScenarioRunner::Commands() {

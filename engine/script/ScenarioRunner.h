@@ -30,7 +30,13 @@ public:
         uint64_t seed = 0;
     };
 
+    // The device's date and time when a run begins, until a clock command sets another.
+    static constexpr DateTime kDefaultClock{2025, 1, 1, 12, 0, 0};
+
     ScenarioRunner(Setup setup, std::ostream& out);
+    ~ScenarioRunner();  // the device's clock and language are its own again
+    ScenarioRunner(const ScenarioRunner&) = delete;
+    ScenarioRunner& operator=(const ScenarioRunner&) = delete;
     int RunFile(const std::string& path);
     int RunText(const std::string& name, const std::string& text);
 
