@@ -106,7 +106,8 @@ void ObjectReader::ReadPlacement(GameObject* obj, const json& j) {
 void ObjectReader::CreateComponent(GameObject* obj, const json& entry, size_t index) {
     const std::string where = "components[" + std::to_string(index) + "]";
     if (!entry.is_object()) Fail(obj, "", where, "a component is written {\"type\": ...}");
-    if (!entry.contains("type") || !entry["type"].is_string()) Fail(obj, "", where + ".type", "every component needs a type");
+    if (!entry.contains("type") || !entry["type"].is_string())
+        Fail(obj, "", where + ".type", "every component needs a type");
     const std::string type = entry["type"].get<std::string>();
     const ComponentInfo* info = TypeRegistry::Get().FindComponent(type);
     if (!info || !info->factory) Fail(obj, "", where + ".type", "unknown component type \"" + type + "\"");
@@ -123,7 +124,8 @@ void ObjectReader::CreateComponent(GameObject* obj, const json& entry, size_t in
     }
     p.fieldSets.push_back({file, &entry});
     if (entry.contains("enabled")) {
-        if (!entry["enabled"].is_boolean()) Fail(obj, type, "enabled", "expected true or false, found " + JsonTypeName(entry["enabled"]));
+        if (!entry["enabled"].is_boolean())
+            Fail(obj, type, "enabled", "expected true or false, found " + JsonTypeName(entry["enabled"]));
         c->SetEnabled(entry["enabled"].get<bool>());
     }
     pending.push_back(std::move(p));

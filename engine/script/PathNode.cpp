@@ -9,8 +9,9 @@ namespace engine {
 namespace {
 
 bool IsComposite(engine::Kind k) {
-    return k == engine::Kind::List || k == engine::Kind::Map || k == engine::Kind::Struct || k == engine::Kind::Vec2 || k == engine::Kind::Vec3 ||
-           k == engine::Kind::Color || k == engine::Kind::Quat;
+    using engine::Kind;
+    return k == Kind::List || k == Kind::Map || k == Kind::Struct || k == Kind::Vec2 || k == Kind::Vec3 ||
+           k == Kind::Color || k == Kind::Quat;
 }
 
 Vec3 EulerWithZ(Quat q) {
@@ -129,9 +130,11 @@ PathNode PathNode::ObjectBuiltIn(const std::string& name, const std::string& at)
                        [o, at](const Value& v) { o->SetActive(BoolOf(v, at)); return true; }, at);
     if (name == "activeInHierarchy") return OfValue([o] { return Value(o->activeInHierarchy()); }, {}, at);
     if (name == "name")
-        return OfValue([o] { return Value(o->name); }, [o, at](const Value& v) { o->name = TextOf(v, at); return true; }, at);
+        return OfValue([o] { return Value(o->name); },
+                       [o, at](const Value& v) { o->name = TextOf(v, at); return true; }, at);
     if (name == "tag")
-        return OfValue([o] { return Value(o->tag); }, [o, at](const Value& v) { o->tag = TextOf(v, at); return true; }, at);
+        return OfValue([o] { return Value(o->tag); },
+                       [o, at](const Value& v) { o->tag = TextOf(v, at); return true; }, at);
     if (name == "layer")
         return OfValue([o] { return Value(o->layer); },
                        [o, at](const Value& v) { o->layer = int(NumberOf(v, at)); return true; }, at);
@@ -176,8 +179,8 @@ PathNode PathNode::Field(void* owner, const FieldInfo& f, const std::string& at)
 }
 
 PathNode PathNode::Target() const {
-    if (what != What::Memory || (memory.type->kind != engine::Kind::ObjectRef && memory.type->kind != engine::Kind::ComponentRef))
-        return *this;
+    if (what != What::Memory) return *this;
+    if (memory.type->kind != engine::Kind::ObjectRef && memory.type->kind != engine::Kind::ComponentRef) return *this;
     Value v = memory.type->Get(memory.ptr);
     if (memory.type->kind == engine::Kind::ComponentRef) return OfComponent(v.AsComponent(), path);
     return OfObject(v.AsObject(), path);

@@ -281,7 +281,8 @@ Vec2 ScenarioRunner::ScreenPoint(const Args& a) {
 void ScenarioRunner::Pointer(const Args& a, int kind, bool tap) {
     int button = 0;
     if (a.size() == 3) {
-        if (a[2].quoted || a[2].text != "secondary") throw ScriptError("the pointer's third word can only be secondary");
+        if (a[2].quoted || a[2].text != "secondary")
+            throw ScriptError("the pointer's third word can only be secondary");
         button = 1;
     }
     Vec2 at = ScreenPoint(a);

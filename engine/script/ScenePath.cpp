@@ -114,7 +114,8 @@ PathNode ScenePath::Root(const std::vector<PathStep>& steps, size_t count, const
         return PathNode::OfObject(o, head);
     }
     if (head == "Time") {
-        if (count < 2 || steps[1].type != PathStep::Type::Name) throw ScriptError("Time needs a member: Time.timeScale");
+        if (count < 2 || steps[1].type != PathStep::Type::Name)
+            throw ScriptError("Time needs a member: Time.timeScale");
         used = 2;
         return TimeMember(steps[1].name);
     }

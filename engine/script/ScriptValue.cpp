@@ -48,7 +48,10 @@ std::optional<int> ScriptValue::Order(const Value& a, const Value& b) {
         if (Equal(a, b)) return 0;
         return a.AsNumber() < b.AsNumber() ? -1 : 1;
     }
-    if (a.IsString() && b.IsString()) return a.AsString().compare(b.AsString()) < 0 ? -1 : a.AsString() == b.AsString() ? 0 : 1;
+    if (a.IsString() && b.IsString()) {
+        int c = a.AsString().compare(b.AsString());
+        return c < 0 ? -1 : c > 0 ? 1 : 0;
+    }
     return std::nullopt;
 }
 
