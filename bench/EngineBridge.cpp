@@ -1,6 +1,5 @@
 #include "EngineBridge.h"
 
-#include "engine/physics/B2Convert.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/ConstantForce2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -9,6 +8,10 @@
 #include "engine/scene/SceneTypes.h"
 
 using namespace engine;
+
+namespace {
+constexpr float kDegreesPerRadian = 57.29578f;
+}  // namespace
 
 EngineBridge::EngineBridge(const BridgeLayout& layout) {
     RegisterSceneTypes();
@@ -32,7 +35,7 @@ EngineBridge::EngineBridge(const BridgeLayout& layout) {
     for (const auto& b : layout.bars) {
         GameObject* go = s.CreateObject("Bar", bars);
         go->layer = b.layer;
-        go->transform()->SetPositionAndRotation(layout.Middle(b), Quat::Euler(0, 0, layout.Angle(b) * kRadToDeg));
+        go->transform()->SetPositionAndRotation(layout.Middle(b), Quat::Euler(0, 0, layout.Angle(b) * kDegreesPerRadian));
         Body(go, BridgeLayout::kBarMassPerUnit * layout.Length(b), false);
         go->AddComponent<BoxCollider2D>()->SetSize({layout.Length(b), BridgeLayout::kBarThickness});
         Pin(go, layout.nodes[b.from].at, nodes[b.from]);

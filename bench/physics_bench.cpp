@@ -2,6 +2,8 @@
 // bare Box2D; the last line is their ratio at 200 bars.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -49,6 +51,8 @@ BENCHMARK_TEMPLATE(PhysicsStep, BareBridge)->Apply(Configure);
 // machine it strays less than the wall clock.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that the ratio line reads plainly in a log.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")

@@ -19,7 +19,6 @@ struct Pose2D {
         const Vec2 d = world - position;
         return {c * d.x + s * d.y, -s * d.x + c * d.y};
     }
-    bool operator==(const Pose2D&) const = default;
 };
 
 }  // namespace engine

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "PhysicsFixture.h"
 #include "engine/physics/ConstantForce2D.h"
 #include "engine/physics/HingeJoint2D.h"
