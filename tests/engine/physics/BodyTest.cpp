@@ -112,6 +112,32 @@ TEST_F(BodyTest, TemplatesHaveNoBodiesAndClonesGetTheirOwnWithCopiedFields) {
     EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
 }
 
+TEST_F(BodyTest, SceneReloadDropsEveryBodyAndTheNewSceneSimulatesAfresh) {
+    e.SetScenes({[](Engine& en) {
+        GameObject* hook = en.scene().CreateObject("Hook");
+        hook->transform()->SetPosition({0, 5});
+        hook->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+        GameObject* swing = en.scene().CreateObject("Swing");
+        swing->transform()->SetPosition({1, 5});
+        swing->AddComponent<Rigidbody2D>();
+        swing->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+        auto* j = swing->AddComponent<HingeJoint2D>();
+        j->SetAnchor({-1, 0});
+        j->SetConnectedBody(hook->GetComponent<Rigidbody2D>());
+    }});
+    for (int load = 0; load < 2; ++load) {
+        e.LoadScene(0);
+        Steps(1);  // the reload happens at the end of this frame
+        GameObject* swing = scene().Find("Swing");
+        ASSERT_NE(swing, nullptr);
+        EXPECT_EQ(Where(swing), (Vec2{1, 5})) << "load " << load;
+        EXPECT_TRUE(swing->GetComponent<HingeJoint2D>()->IsConnected());
+        Steps(25);
+        EXPECT_LT(Where(swing).y, 4.5f) << "load " << load;
+        EXPECT_NEAR(Vec2::Distance(Where(swing), {0, 5}), 1.f, 0.01f);  // still on its hinge
+    }
+}
+
 // A small world with stacking, a swinging joint and a push, run in an engine of its own.
 std::vector<Vec3> RunSmallWorld(int steps) {
     RegisterSceneTypes();
