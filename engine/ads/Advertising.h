@@ -6,11 +6,11 @@
 
 #include "engine/ads/AdProvider.h"
 #include "engine/platform/Subsystem.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 
-class Component;
 
 // The advertising interface the game talks to. It forwards to one provider and hands the
 // provider's callbacks to the registered listener on the main thread.

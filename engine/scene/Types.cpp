@@ -104,6 +104,13 @@ int Hex(char c) {
     return -1;
 }
 
+// "@Path:Graphic" names a Text too: a registered class or any of its bases.
+bool IsOfType(const ClassInfo* info, const std::string& type) {
+    for (; info; info = info->base)
+        if (info->name == type) return true;
+    return false;
+}
+
 // Splits "@Path/To/Object:Type" into path and type.
 std::pair<std::string, std::string> SplitRef(const json& j) {
     if (!j.is_string()) throw DataError("", "expected a reference \"@Path\", found " + JsonTypeName(j));
@@ -193,7 +200,7 @@ void ComponentRefBase::Read(void* d, const json& j, RefResolver& refs) const {
         GameObject* o = refs.ResolveObject(path);
         if (!o) throw DataError("", "no object at \"" + path + "\"");
         for (auto& c : o->Components()) {
-            if (!type.empty() && (!c->info() || c->info()->name != type)) continue;
+            if (!type.empty() && !IsOfType(c->info(), type)) continue;
             if (SetRaw(d, c.get())) return;
         }
         throw DataError("", "\"" + path + "\" has no component " + (type.empty() ? name : type) +

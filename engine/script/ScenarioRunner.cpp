@@ -11,6 +11,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/scene/GameObject.h"
+#include "engine/script/AdsScript.h"
 #include "engine/script/PathNode.h"
 #include "engine/script/ScenePath.h"
 #include "engine/script/ScriptError.h"
@@ -98,6 +99,7 @@ const std::map<std::string, ScenarioRunner::Handler>& ScenarioRunner::Commands()
         {"expect-log", &ScenarioRunner::DoExpectLog}, {"expect-no-log", &ScenarioRunner::DoExpectNoLog},
         {"clear-log", &ScenarioRunner::DoClearLog},   {"set", &ScenarioRunner::DoSet},
         {"print", &ScenarioRunner::DoPrint},          {"screenshot", &ScenarioRunner::DoScreenshot},
+        {"ads", &ScenarioRunner::DoAds},              {"expect-ads", &ScenarioRunner::DoExpectAds},
     };
     return table;
 }
@@ -347,6 +349,17 @@ void ScenarioRunner::DoExpectNoLog(const Args& a) {
     auto line = LogLineWith(TextArg(a[0]));
     if (!line) report->Pass();
     else report->Fail("\"" + *line + "\"");
+}
+
+void ScenarioRunner::DoAds(const Args& a) {
+    AdsScript::Command(a);
+    app.Frames(1);  // the listener hears it in this frame
+}
+
+void ScenarioRunner::DoExpectAds(const Args& a) {
+    Need(a, 1, 1, "expect-ads \"TEXT\"");
+    if (AdsScript::Requested(TextArg(a[0]))) report->Pass();
+    else report->Fail("no such request");
 }
 
 void ScenarioRunner::DoClearLog(const Args& a) {

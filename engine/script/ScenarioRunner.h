@@ -71,6 +71,8 @@ private:
     void DoSet(const Args& a);
     void DoPrint(const Args& a);
     void DoScreenshot(const Args& a);
+    void DoAds(const Args& a);
+    void DoExpectAds(const Args& a);
 
     void Pointer(const Args& a, int kind, bool tap);
     Vec2 ScreenPoint(const Args& a);
