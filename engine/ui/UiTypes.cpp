@@ -47,7 +47,8 @@ void RegisterGraphics(TypeRegistry& r) {
     r.Component<Image>("Image")
         .Base<Graphic>()
         .Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        // Written "imageType": a component entry keeps "type" for the component's own kind.
+        .Field("imageType", &Image::type)
         .Field("fillAmount", &Image::fillAmount)
         .Field("cornerRadius", &Image::cornerRadius);
     r.Component<Text>("Text")
