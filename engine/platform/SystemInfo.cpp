@@ -57,12 +57,13 @@ std::string Lower(std::string text) {
 }
 
 // The first entry of a colon-separated preference list (LANGUAGE is one) that names a language.
-std::string FirstKnown(std::string_view list) {
-    while (!list.empty()) {
-        const size_t end = std::min(list.find(':'), list.size());
-        std::string name = SystemInfo::LanguageFromLocale(std::string(list.substr(0, end)));
+std::string FirstKnown(const std::string& list) {
+    for (size_t start = 0; start < list.size();) {
+        size_t end = list.find(':', start);
+        if (end == std::string::npos) end = list.size();
+        const std::string name = SystemInfo::LanguageFromLocale(list.substr(start, end - start));
         if (name != unknown) return name;
-        list.remove_prefix(std::min(end + 1, list.size()));
+        start = end + 1;
     }
     return unknown;
 }

@@ -17,7 +17,9 @@ using Bytes = std::vector<unsigned char>;
 inline void PutLe(Bytes& b, uint64_t v, int n) {
     for (int i = 0; i < n; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
 }
-inline void PutTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+inline void PutTag(Bytes& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(tag[i]));
+}
 
 // 16-bit mono PCM: a soft square wave of the given length, with an odd-sized chunk before
 // the samples (chunks are padded to even sizes).
