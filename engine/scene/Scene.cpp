@@ -160,29 +160,24 @@ GameObject* Scene::CopyTree(const GameObject& src, Transform* parent, RemapTable
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, Transform* parent) {
+    return Clone(original, parent, nullptr);
+}
+
+GameObject* Scene::Instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent) {
+    auto place = [&](Transform* root) {
+        root->localPos = parent ? parent->InverseTransformPoint(position) : position;
+        root->localRot = parent ? (parent->rotation().Inverse() * rotation).Normalized() : rotation;
+    };
+    return Clone(original, parent, place);
+}
+
+GameObject* Scene::Clone(const GameObject& original, Transform* parent, const std::function<void(Transform*)>& place) {
     RemapTable remap;
     std::vector<std::pair<Component*, const Component*>> pairs;
     bool wasLoading = loading;
     loading = true;  // no lifecycle until every field is in place
     GameObject* root = CopyTree(original, parent, remap, pairs);
-    for (auto& [copy, src] : pairs)
-        copy->typeInfo->ForEachField([&](const FieldInfo& f) { f.Copy(copy, src); });
-    for (auto& [copy, src] : pairs)
-        copy->typeInfo->ForEachField([&](const FieldInfo& f) { f.Remap(copy, remap); });
-    for (auto& [copy, src] : pairs) copy->OnCloned();
-    loading = wasLoading;
-    if (live && !loading && root->activeInHierarchy()) AwakeTree(root);
-    return root;
-}
-
-GameObject* Scene::Instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent) {
-    RemapTable remap;
-    std::vector<std::pair<Component*, const Component*>> pairs;
-    bool wasLoading = loading;
-    loading = true;
-    GameObject* root = CopyTree(original, parent, remap, pairs);
-    root->xform->localPos = parent ? parent->InverseTransformPoint(position) : position;
-    root->xform->localRot = parent ? (parent->rotation().Inverse() * rotation).Normalized() : rotation;
+    if (place) place(root->xform);
     for (auto& [copy, src] : pairs)
         copy->typeInfo->ForEachField([&](const FieldInfo& f) { f.Copy(copy, src); });
     for (auto& [copy, src] : pairs)

@@ -67,6 +67,8 @@ public:
 
 private:
     GameObject* NewObject(const std::string& name, Transform* parent);
+    // The copy of a template tree, placed (when place is given) before any field is copied.
+    GameObject* Clone(const GameObject& original, Transform* parent, const std::function<void(Transform*)>& place);
     GameObject* CopyTree(const GameObject& src, Transform* parent, RemapTable& remap,
                          std::vector<std::pair<Component*, const Component*>>& pairs);
     void AwakeTree(GameObject* obj);
