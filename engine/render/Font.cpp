@@ -57,22 +57,23 @@ float Font::LineHeight(float pixelSize, bool bold) const {
     return face ? float(TTF_FontLineSkip(face)) : 0.f;
 }
 
-bool Font::Fits(const std::string& utf8, int size, float width, float height, bool wrap) const {
+bool Font::Fits(const std::string& utf8, int size, float width, float height, bool wrap, bool bold) const {
     const float s = float(size);
-    auto measure = [&](const std::string& line) { return Measure(line, s).x; };
+    auto measure = [&](const std::string& line) { return Measure(line, s, bold).x; };
     const auto lines = TextLayout::Lines(utf8, wrap, width, measure);
     for (const auto& line : lines)
         if (measure(line) > width) return false;
-    return LineHeight(s) * float(lines.size()) <= height;
+    return LineHeight(s, bold) * float(lines.size()) <= height;
 }
 
-float Font::FitSize(const std::string& utf8, float maxSize, float width, float height, bool wrap) const {
+float Font::FitSize(const std::string& utf8, float maxSize, float width, float height, bool wrap,
+                    bool bold) const {
     int lo = 1, hi = std::max(1, int(std::floor(maxSize)));
-    if (Fits(utf8, hi, width, height, wrap)) return float(hi);
+    if (Fits(utf8, hi, width, height, wrap, bold)) return float(hi);
     // Text grows with its size, so the largest fitting size is found by halving.
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
-        (Fits(utf8, mid, width, height, wrap) ? lo : hi) = mid;
+        (Fits(utf8, mid, width, height, wrap, bold) ? lo : hi) = mid;
     }
     return float(lo);
 }

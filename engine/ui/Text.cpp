@@ -11,7 +11,7 @@ float Text::PixelSize(const RectTransform::Placement& at) const {
     if (!bestFit) return fontSize * unit;
     const auto face = font ? font : FontLoader::Default();
     if (!face) return fontSize * unit;
-    const float fitted = face->FitSize(text, maxSize * unit, at.rect.w, at.rect.h, wrap);
+    const float fitted = face->FitSize(text, maxSize * unit, at.rect.w, at.rect.h, wrap, bold);
     return std::max(fitted, minSize * unit);
 }
 

@@ -45,6 +45,11 @@ TEST(FontTest, FitSizeIsTheLargestSizeThatFits) {
     // Wrapping lets a long text keep a larger size in a tall box.
     const std::string words = "BÖLÜM İLERİ BÖLÜM İLERİ";
     EXPECT_GT(font->FitSize(words, 60, 200, 200, true), font->FitSize(words, 60, 200, 200, false));
+    // A bold label is wider, so it is fitted by its bold measure.
+    const float bold = font->FitSize(text, 80, 150, 40, false, true);
+    EXPECT_LT(bold, size);
+    EXPECT_LE(font->Measure(text, bold, true).x, 150);
+    EXPECT_GT(font->Measure(text, bold + 1, true).x, 150);
 }
 
 TEST(FontTest, LoaderKnowsTheTwoFacesAndNothingElse) {
