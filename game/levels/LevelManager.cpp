@@ -78,7 +78,8 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
 }
 
 void SetBarButton(GameObject& button, bool available, engine::Color color) {
-    if (auto* b = button.GetComponent<engine::Button>()) b->interactable = available;
+    // A locked kind has its button component disabled, so selecting a kind leaves it grey.
+    if (auto* b = button.GetComponent<engine::Button>()) b->SetEnabled(available);
     if (auto* image = button.GetComponent<engine::Image>()) image->color = color;
 }
 

@@ -142,7 +142,7 @@ TEST_F(LevelList, BarKindsUnlockWithTheCurrentLevel) {
         for (size_t i = 0; i < 5; ++i) {
             SCOPED_TRACE("CurLevel " + std::to_string(c.curLevel) + ", button " + std::to_string(i));
             GameObject& b = *rig.levels->Bar_Btns[i];
-            EXPECT_EQ(b.GetComponent<engine::Button>()->interactable, c.available[i]);
+            EXPECT_EQ(b.GetComponent<engine::Button>()->enabled(), c.available[i]);
             const engine::Color lit{255, 255, 255, 255}, dim{0.5f, 0.5f, 0.5f, 1};
             EXPECT_EQ(b.GetComponent<engine::Image>()->color, c.available[i] ? lit : dim);
         }
