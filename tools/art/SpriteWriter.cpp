@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "tools/art/PngFile.h"
 
@@ -18,10 +19,20 @@ void SpriteWriter::Save(const std::string& name, const Canvas& canvas) const {
 
 void SpriteWriter::SaveSliced(const std::string& name, const Canvas& canvas, Border border) const {
     Save(name, canvas);
-    std::ofstream json(folder_ + "/" + name + ".json");
-    json << "{\"pixelsPerUnit\": 100, \"border\": [" << border.left << ", " << border.bottom << ", "
-         << border.right << ", " << border.top << "]}\n";
-    if (!json) throw std::runtime_error("cannot write " + folder_ + "/" + name + ".json");
+    WriteSettings(name, "{\"pixelsPerUnit\": 100, \"border\": [" + std::to_string(border.left) + ", " +
+                            std::to_string(border.bottom) + ", " + std::to_string(border.right) + ", " +
+                            std::to_string(border.top) + "]}");
+}
+
+void SpriteWriter::SaveScaled(const std::string& name, const Canvas& canvas, int pixelsPerUnit) const {
+    Save(name, canvas);
+    WriteSettings(name, "{\"pixelsPerUnit\": " + std::to_string(pixelsPerUnit) + "}");
+}
+
+void SpriteWriter::WriteSettings(const std::string& name, const std::string& json) const {
+    std::ofstream out(folder_ + "/" + name + ".json");
+    out << json << "\n";
+    if (!out) throw std::runtime_error("cannot write " + folder_ + "/" + name + ".json");
 }
 
 }  // namespace art

@@ -10,6 +10,8 @@ using art::Shape;
 
 namespace {
 
+constexpr int kGridCell = 64;  // pixels, and so pixels per world unit
+
 Canvas Anchor(Color ring) {
     Canvas c(64, 64);
     Shape disc = Shape::Circle(c.Centre(), 26);
@@ -26,9 +28,11 @@ Canvas Anchor(Color ring) {
 void ConstructionSprites::Write(const art::SpriteWriter& out) {
     out.Save("point", Anchor(Color::White()));
     out.Save("point_start", Anchor(Palette::Accent));
-    Canvas dot(16, 16);
-    dot.Fill(Shape::Circle(dot.Centre(), 3.5f), Color::White(0.9f), 1.5f);
-    out.Save("grid_dot", dot);
+    // One grid unit per tile, its dot in the middle: a tiled area whose corners sit on half
+    // units puts the dots on the whole-number positions where anchors snap.
+    Canvas cell(kGridCell, kGridCell);
+    cell.Fill(Shape::Circle(cell.Centre(), 4.5f), Color::White(), 1.5f);
+    out.SaveScaled("grid_cell", cell, kGridCell);
 }
 
 }  // namespace sprites

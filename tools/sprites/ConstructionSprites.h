@@ -3,7 +3,7 @@
 
 namespace sprites {
 
-// The markers of build mode: anchor points and the dots of the grid.
+// The markers of build mode: anchor points and the tile of the dotted grid.
 class ConstructionSprites {
 public:
     static void Write(const art::SpriteWriter& out);
