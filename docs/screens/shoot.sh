@@ -1,0 +1,11 @@
+#!/bin/sh
+# Retakes the pictures of docs/screens/ at both sizes (run from the repository's root):
+#   docs/screens/shoot.sh [path/to/trestle]
+set -e
+trestle=${1:-build/trestle}
+script=$(mktemp)
+trap 'rm -f "$script"' EXIT
+for size in 1280x720 1024x768; do
+  sed "s/SIZE/$size/g" docs/screens/shoot.scn > "$script"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$trestle" --size "$size" --script "$script" > /dev/null 2>&1
+done
