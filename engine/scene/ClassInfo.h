@@ -35,6 +35,9 @@ struct OpInfo {
     std::string name;
     std::vector<const TypeDesc*> args;
     std::function<Value(void* owner, const std::vector<Value>& args)> invoke;
+    // A const operation without arguments that returns something (isPlaying): it can be read
+    // like a field.
+    bool query = false;
 };
 
 // A registered class (component or plain record) with its fields and operations.

@@ -111,7 +111,9 @@ public:
     // A query: an operation that only reads (isPlaying, say).
     template <class R, class... A>
     Builder& Op(const std::string& name, R (T::*fn)(A...) const) {
-        return AddOp<const T, A...>(name, fn);
+        AddOp<const T, A...>(name, fn);
+        info->ops.back().query = sizeof...(A) == 0 && !std::is_void_v<R>;
+        return *this;
     }
 
     // Start steps of this class run after those with a lower order.

@@ -101,6 +101,12 @@ PathNode PathNode::Member(const std::string& name) const {
     throw ScriptError(path + " has no member " + name);
 }
 
+// A query operation of the component (isPlaying), read like a field.
+const OpInfo* PathNode::Query(Component* c, const std::string& name) {
+    const OpInfo* op = c->info() ? c->info()->FindOp(name, 0) : nullptr;
+    return op && op->query && op->args.empty() ? op : nullptr;
+}
+
 PathNode PathNode::ObjectMember(const std::string& name, const std::string& at) const {
     if (name == "child") {
         PathNode n(What::Children, at);
@@ -117,6 +123,7 @@ PathNode PathNode::ObjectMember(const std::string& name, const std::string& at) 
     for (auto& c : obj->Components()) {
         if (c->IsRemoved() || !c->info()) continue;
         if (const FieldInfo* f = c->info()->FindField(name)) return Field(c.get(), *f, at);
+        if (const OpInfo* q = Query(c.get(), name)) return OfValue([c = c.get(), q] { return q->invoke(c, {}); }, {}, at);
     }
     throw ScriptError(path + " (" + obj->Path() + ") has no property, component or component field " + name);
 }
@@ -158,6 +165,7 @@ PathNode PathNode::ComponentMember(const std::string& name, const std::string& a
     if (comp->info())
         if (const FieldInfo* f = comp->info()->FindField(name)) return Field(comp, *f, at);
     Component* c = comp;
+    if (const OpInfo* q = Query(c, name)) return OfValue([c, q] { return q->invoke(c, {}); }, {}, at);
     if (name == "enabled")
         return OfValue([c] { return Value(c->enabled()); },
                        [c, at](const Value& v) { c->SetEnabled(BoolOf(v, at)); return true; }, at);

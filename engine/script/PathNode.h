@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Vec.h"
+#include "engine/scene/ClassInfo.h"
 #include "engine/scene/TypeDesc.h"
 #include "engine/scene/Value.h"
 
@@ -49,6 +50,7 @@ private:
     PathNode ComponentMember(const std::string& name, const std::string& at) const;
     PathNode MemoryMember(const std::string& name, const std::string& at) const;
     PathNode Field(void* owner, const FieldInfo& f, const std::string& at) const;
+    static const OpInfo* Query(Component* c, const std::string& name);
     PathNode Inside(Cursor c, const std::string& at) const;  // memory within this node's memory
 
     What what;
