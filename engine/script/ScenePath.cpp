@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/script/ScriptError.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -119,6 +120,12 @@ PathNode ScenePath::Root(const std::vector<PathStep>& steps, size_t count, const
         used = 2;
         return TimeMember(steps[1].name);
     }
+    if (head == "System") {
+        if (count < 2 || steps[1].type != PathStep::Type::Name)
+            throw ScriptError("System needs a member: System.lastOpenedURL");
+        used = 2;
+        return SystemMember(steps[1].name);
+    }
     return ClassRoot(steps, count, used);
 }
 
@@ -139,6 +146,14 @@ PathNode ScenePath::ClassRoot(const std::vector<PathStep>& steps, size_t count, 
     if (!instance && count > 1) throw ScriptError("the registry slot of " + head + " is empty");
     used = 1;
     return PathNode::OfComponent(instance, head);
+}
+
+// What the game asked of the device: the language it was told, the last link it opened.
+PathNode ScenePath::SystemMember(const std::string& name) {
+    const std::string at = "System." + name;
+    if (name == "language") return PathNode::OfValue([] { return Value(SystemInfo::Language()); }, {}, at);
+    if (name == "lastOpenedURL") return PathNode::OfValue([] { return Value(SystemInfo::LastOpenedURL()); }, {}, at);
+    throw ScriptError("System has no member " + name);
 }
 
 PathNode ScenePath::TimeMember(const std::string& name) {

@@ -31,6 +31,7 @@ private:
     static PathNode Root(const std::vector<PathStep>& steps, size_t count, const Scene* scene, size_t& used);
     static PathNode ClassRoot(const std::vector<PathStep>& steps, size_t count, size_t& used);
     static PathNode TimeMember(const std::string& name);
+    static PathNode SystemMember(const std::string& name);
 };
 
 }  // namespace engine
