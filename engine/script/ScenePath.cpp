@@ -81,9 +81,14 @@ std::string ScenePath::Text(const std::vector<PathStep>& steps, size_t count) {
     std::string out;
     for (size_t i = 0; i < count && i < steps.size(); ++i) {
         const PathStep& s = steps[i];
-        if (s.type == PathStep::Type::Name) out += (i ? "." : "") + s.name;
-        else if (s.type == PathStep::Type::Index) out += "[" + std::to_string(s.index) + "]";
-        else out += "[" + Value(s.x).ToString() + "," + Value(s.y).ToString() + "]";
+        if (s.type == PathStep::Type::Name) {
+            if (i) out += '.';
+            out += s.name;
+        } else {
+            out += '[';
+            out += s.type == PathStep::Type::Index ? std::to_string(s.index) : Value(s.x).ToString() + "," + Value(s.y).ToString();
+            out += ']';
+        }
     }
     return out;
 }
