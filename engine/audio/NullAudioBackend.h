@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
         bool loop = false;   // the source's loop flag
         bool operator==(const Call&) const = default;
         std::string ToString() const;
+        // Readable in test failures and logs.
+        friend std::ostream& operator<<(std::ostream& os, const Call& c) { return os << c.ToString(); }
     };
 
     // The null backend of the running engine's audio system, or null if it has another.

@@ -15,10 +15,6 @@ using engine::Value;
 using Call = engine::NullAudioBackend::Call;
 using Calls = std::vector<Call>;
 
-namespace engine {
-void PrintTo(const NullAudioBackend::Call& c, std::ostream* os) { *os << c.ToString(); }
-}  // namespace engine
-
 namespace {
 
 std::shared_ptr<AudioClip> Clip(const std::string& name, float seconds) {

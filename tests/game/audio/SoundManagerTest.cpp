@@ -12,10 +12,6 @@ using game::SoundManager;
 using Call = engine::NullAudioBackend::Call;
 using Calls = std::vector<Call>;
 
-namespace engine {
-void PrintTo(const NullAudioBackend::Call& c, std::ostream* os) { *os << c.ToString(); }
-}  // namespace engine
-
 namespace {
 
 std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
