@@ -1,4 +1,4 @@
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 #include "game/GameTypes.h"
 
 int main(int argc, char** argv) {

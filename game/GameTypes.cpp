@@ -1,6 +1,6 @@
 #include "game/GameTypes.h"
 
-#include "engine/platform/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 #include "game/ads/AdsTypes.h"
 #include "game/audio/SoundTypes.h"
 #include "game/construction/ConstructionTypes.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "tests/engine/core/Probe.h"

@@ -1,6 +1,6 @@
 #include "tests/engine/script/host/HostTypes.h"
 
-#include "engine/platform/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/engine/script/host/HostCrate.h"
 #include "tests/engine/script/host/HostManager.h"

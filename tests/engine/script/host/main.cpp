@@ -1,5 +1,5 @@
 // The runner's own test program: the platform plus the test host's components.
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 #include "tests/engine/script/host/HostPointerLog.h"
 #include "tests/engine/script/host/HostTypes.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 #include "engine/platform/Log.h"
 #include "tests/engine/script/host/HostTypes.h"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
