@@ -16,10 +16,15 @@ void GlMultisampleTarget::Release() {
 
 void GlMultisampleTarget::Make(int width, int height) {
     Release();
+    complete = false;
     w = width;
     h = height;
-    GLint most = 0;
+    GLint most = 0, own = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
+    glGetIntegerv(GL_SAMPLES, &own);
+    // A window that multisamples itself (the browser's canvas) needs no target, and could not
+    // take the copy: a blit may not write into a multisampled framebuffer.
+    if (own > 1) return;
     const int n = samples < most ? samples : most;
     glGenFramebuffers(1, &framebuffer);
     glGenRenderbuffers(1, &colour);
@@ -36,7 +41,7 @@ void GlMultisampleTarget::Make(int width, int height) {
 }
 
 bool GlMultisampleTarget::Bind(int width, int height) {
-    if (width != w || height != h || !framebuffer) Make(width, height);
+    if (width != w || height != h) Make(width, height);
     if (complete) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     return complete;
 }

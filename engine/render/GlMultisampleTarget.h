@@ -4,7 +4,8 @@ namespace engine {
 
 // A multisampled offscreen framebuffer that the world is drawn into and then resolved onto
 // the window, so mesh edges are smooth whatever the window's own framebuffer offers (the
-// offscreen driver offers no multisampling).
+// offscreen driver offers no multisampling). Where the window multisamples already, drawing
+// goes straight to it.
 class GlMultisampleTarget {
 public:
     explicit GlMultisampleTarget(int samples) : samples(samples) {}

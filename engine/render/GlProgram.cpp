@@ -5,9 +5,21 @@
 
 namespace engine {
 
+const char* GlProgram::VersionLine(unsigned kind) {
+#ifdef __EMSCRIPTEN__
+    // GLSL ES gives fragment shaders no default float precision; ES 3.0 guarantees highp.
+    return kind == GL_FRAGMENT_SHADER ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                                      : "#version 300 es\n";
+#else
+    (void)kind;
+    return "#version 330 core\n";
+#endif
+}
+
 unsigned GlProgram::Compile(unsigned kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {VersionLine(kind), source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint done = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &done);

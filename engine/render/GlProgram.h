@@ -7,7 +7,10 @@
 
 namespace engine {
 
-// A linked vertex and fragment shader pair with its uniforms looked up by name.
+// A linked vertex and fragment shader pair with its uniforms looked up by name. Sources carry
+// no #version line: the program puts the one of the target in front (GLSL 3.30 core on the
+// desktop, GLSL ES 3.00 with precision qualifiers in the browser), so a source may use only
+// what both languages share.
 class GlProgram {
 public:
     GlProgram(const char* vertexSource, const char* fragmentSource);
@@ -24,6 +27,8 @@ public:
     void Set(const char* uniform, int i);
 
 private:
+    // The lines put in front of every source of that kind (GL_VERTEX_SHADER, GL_FRAGMENT_SHADER).
+    static const char* VersionLine(unsigned kind);
     int Location(const char* uniform);
     static unsigned Compile(unsigned kind, const char* source);
     unsigned program = 0;

@@ -18,7 +18,7 @@
 namespace engine {
 
 namespace {
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 uniform mat4 uModel;
@@ -36,7 +36,7 @@ void main() {
 // Flat shading: the face normal comes from the screen-space slope of the world position,
 // turned towards the viewer. Shadow strength blends a soft wrap-around light (0) into a
 // directional one whose far sides sink to the ambient level (1).
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec3 vWorld;
 in vec2 vUv;
 uniform sampler2D uTexture;
@@ -78,7 +78,6 @@ void GlRenderBackend::DrawSky(const Camera* camera) {
     glViewport(0, 0, w, h);
     glDepthMask(GL_TRUE);
     glClearColor(bottom.r, bottom.g, bottom.b, 1.f);
-    glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!(top == bottom)) painter.VerticalGradient({0, 0, float(w), float(h)}, bottom, top);
 }

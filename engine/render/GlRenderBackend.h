@@ -16,7 +16,7 @@ struct DrawItem;
 class MeshRenderer;
 class SpriteRenderer;
 
-// Draws the world with OpenGL 3.3 core into the current context: the sky, then every
+// Draws the world with OpenGL 3.3 core or ES 3.0 into the current context: the sky, then every
 // renderer of the frame's list with flat-shaded soft light.
 class GlRenderBackend : public RenderBackend {
 public:

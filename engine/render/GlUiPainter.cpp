@@ -15,7 +15,7 @@
 namespace engine {
 
 namespace {
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -33,7 +33,7 @@ void main() {
 )";
 
 // Rounded corners by the distance to a rounded box, with one pixel of soft edge.
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;

@@ -22,9 +22,10 @@ struct WindowOptions {
     bool ParseSize(const std::string& text);
 };
 
-// The game's resizable window with an OpenGL 3.3 core context. It feeds mouse and touch into
-// engine::Input, keeps Input::screenWidth/screenHeight at its size, and reports the close
-// button and Esc (or a phone's back key) for the application to act on.
+// The game's resizable window with an OpenGL 3.3 core context (OpenGL ES 3.0 on a browser's
+// canvas). It feeds mouse and touch into engine::Input, keeps Input::screenWidth/screenHeight
+// at its size, and reports the close button and Esc (or a phone's back key) for the
+// application to act on.
 class Window {
 public:
     Window() = default;
@@ -52,6 +53,7 @@ public:
     int height() const;
 
 private:
+    static void AskForContext();  // the context attributes of this target
     bool CreateContext(const WindowOptions& options, unsigned flags);
     void Handle(const SDL_Event& e);
     void UpdateScreenSize();
