@@ -4,6 +4,7 @@
 
 #include "engine/ads/AdType.h"
 #include "engine/ads/RewardedVideoListener.h"
+#include "engine/platform/Input.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ public:
     virtual void Tick(double /*realSeconds*/) {}
     virtual bool Showing() const { return false; }
     virtual void Paint(UiPainter&, float /*width*/, float /*height*/) const {}
+    // The pointer, while the provider's advert covers the screen.
+    virtual void Pointer(const PointerInput&, float /*width*/, float /*height*/) {}
     void SetPost(Post p) { post = std::move(p); }
 
 protected:

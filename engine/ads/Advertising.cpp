@@ -21,6 +21,11 @@ void Advertising::LateUpdate() {
         if (auto* l = dynamic_cast<RewardedVideoListener*>(listener.Get())) call(*l);
 }
 
+void Advertising::PointerPhase(const std::vector<PointerInput>& events) {
+    for (const PointerInput& e : events)
+        if (provider->Showing()) provider->Pointer(e, float(Input::screenWidth), float(Input::screenHeight));
+}
+
 // Drawn after the interface, so the card covers everything.
 void Advertising::Draw() {
     auto* render = Engine::Current().Get<RenderSystem>();

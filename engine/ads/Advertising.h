@@ -33,6 +33,7 @@ public:
     AdProvider& Provider() { return *provider; }
 
     bool CapturesPointer() const override { return provider->Showing(); }
+    void PointerPhase(const std::vector<PointerInput>& events) override;
     void LateUpdate() override;
     void Draw() override;
 

@@ -85,8 +85,8 @@ void Engine::Frame(double realDelta) {
     auto pointer = Input::TakeEvents();                         // 3. pointer events
     bool captured = false;
     for (auto& s : subsystems) captured = captured || s->CapturesPointer();
-    if (!captured)
-        for (auto& s : subsystems) s->PointerPhase(pointer);
+    for (auto& s : subsystems)
+        if (!captured || s->CapturesPointer()) s->PointerPhase(pointer);
     live->ForEachActiveComponent([](Component* c) { c->Update(); });  // 4. per-frame updates
     scheduler.ResumeDue();                                      // 5. timed sequences
     for (auto& s : subsystems) s->LateUpdate();

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saves.h"
 #include "game/ui/GameSettings.h"
 #include "game/ui/LocalisedTexts.h"
 #include "game/ui/UIManager.h"
@@ -104,9 +105,13 @@ void AdsManager::InfoGo(const std::string& info_txt) {
 
 void AdsManager::Service_Msg(const std::string& txt) { engine::Log::Line(txt); }
 
+// The credit is saved at once: the next start restores "Gems" from the saved record, which
+// would otherwise take the reward back.
 engine::Sequence AdsManager::openboxreward() {
     co_await engine::WaitSeconds{0.05f};
-    if (whatget == 0 && GameManager::gameManager) GameManager::gameManager->StarGemsUpdate(0, kGemsPerVideo);
+    if (whatget != 0 || !GameManager::gameManager) co_return;
+    GameManager::gameManager->StarGemsUpdate(0, kGemsPerVideo);
+    if (auto* saves = Saves::saves.Get()) saves->Saving();
 }
 
 void AdsManager::notehelp() {

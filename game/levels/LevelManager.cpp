@@ -104,6 +104,8 @@ void LevelManager::build_lvl(int numb_level) {
     const Level& level = levellist[size_t(numb_level)];
     Cur_Level = numb_level;
     SceneryPieces::ShowOnly(Sucha_Parent1.Get(), Sucha_Parent2.Get(), r_l);
+    // Once for every level, trains or not, so the menu always shows the chosen scenery.
+    if (auto* backdrop = BackMenuTrain::backMenuTrain.Get()) backdrop->Sucha_Choose(r_l);
     if (r_l >= 0 && size_t(r_l) < placelist.size()) ApplySceneryLooks(placelist[size_t(r_l)]);
     LayOut(level.cam_size);
     ShowAdditionalPoints(level.dop_points);
@@ -183,7 +185,6 @@ void LevelManager::BuildTrain(const Level& level) {
         if (!level.vagons[i]) continue;
         const float gap = i == 0 ? TrainAssembly::kFirstGap : TrainAssembly::kGap;
         TrainAssembly::AppendWagon(*level.vagons[i], *Testers_parent, gap, vehiclelist_weight, vehiclelist);
-        if (auto* backdrop = BackMenuTrain::backMenuTrain.Get()) backdrop->Sucha_Choose(r_l);
     }
     TrainAssembly::SetStrengths(*Testers_parent, Train_main.Get());
     TrainAssembly::HoldStill(*Testers_parent);

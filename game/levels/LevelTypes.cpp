@@ -115,7 +115,8 @@ void RegisterEntries(TypeRegistry& r) {
         .Field("Outline", &Sucha_pref::Outline)
         .Field("Sucha_img", &Sucha_pref::Sucha_img)
         .Field("cost_txt", &Sucha_pref::cost_txt)
-        .Field("_close_block", &Sucha_pref::_close_block);
+        .Field("_close_block", &Sucha_pref::_close_block)
+        .Op("Sucha_Tap", &Sucha_pref::Sucha_Tap);
 }
 
 }  // namespace

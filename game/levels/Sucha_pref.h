@@ -20,6 +20,14 @@ public:
     engine::Ref<engine::GameObject> _close_block;  // lock overlay of a tile not owned
 
     void Start() override;
+
+    // Bound to the tile: chooses an owned scenery, or buys this one when the gems suffice.
+    void Sucha_Tap();
+
+private:
+    void Choose();
+    void TooFewGems();
+    void Buy();
 };
 
 }  // namespace game

@@ -33,16 +33,21 @@ struct AdsFixture : ::testing::Test {
     void Seconds(double s) {
         for (int i = 0; i < int(s * 60 + 0.5); ++i) e.Frame(1.0 / 60);
     }
+    // The offline network started as the game starts it, caching both kinds by itself.
+    Advertising* OfflineWithAutoCaching() {
+        auto* ads = e.Add<Advertising>(std::make_unique<OfflineAdProvider>());
+        ads->SetAutoCache(AdType::Interstitial, true);
+        ads->SetAutoCache(AdType::RewardedVideo, true);
+        ads->Initialize("key", int(AdType::Interstitial) | int(AdType::RewardedVideo));
+        ads->SetRewardedVideoListener(listener);
+        return ads;
+    }
     Engine e;
     Listener* listener = nullptr;
 };
 
 TEST_F(AdsFixture, OfflineProviderLoadsShowsACardAndRewardsAFullView) {
-    auto* ads = e.Add<Advertising>(std::make_unique<OfflineAdProvider>());
-    ads->SetAutoCache(AdType::Interstitial, true);
-    ads->SetAutoCache(AdType::RewardedVideo, true);
-    ads->Initialize("key", int(AdType::Interstitial) | int(AdType::RewardedVideo));
-    ads->SetRewardedVideoListener(listener);
+    Advertising* ads = OfflineWithAutoCaching();
     EXPECT_FALSE(ads->IsLoaded(AdType::RewardedVideo));
     Seconds(1.1);
     EXPECT_TRUE(ads->IsLoaded(AdType::Interstitial));
@@ -55,6 +60,39 @@ TEST_F(AdsFixture, OfflineProviderLoadsShowsACardAndRewardsAFullView) {
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"loaded", "shown", "finished", "closed-finished"}));
     Seconds(1.1);  // caching again by itself
     EXPECT_EQ(listener->heard.back(), "loaded");
+}
+
+TEST_F(AdsFixture, OfflineCardClosesFromItsButtonAndAnEarlyCloseEarnsNothing) {
+    Advertising* ads = OfflineWithAutoCaching();
+    Seconds(1.1);
+    const float w = float(Input::screenWidth), h = float(Input::screenHeight);
+    const ScreenRect close = OfflineAdProvider::CloseRect(w, h);
+    const Vec2 onClose{close.x + close.w / 2, close.y + close.h / 2}, elsewhere{w / 2, h / 2};
+    auto gesture = [&](Vec2 down, Vec2 up) {
+        Input::Push({PointerInput::Type::Down, down});
+        e.Frame(1.0 / 60);
+        Input::Push({PointerInput::Type::Up, up});
+        e.Frame(1.0 / 60);
+    };
+
+    struct Case {
+        AdType type;
+        std::vector<std::string> heard;
+    };
+    for (const Case& c : {Case{AdType::RewardedVideo, {"shown", "closed", "loaded"}}, Case{AdType::Interstitial, {}}}) {
+        const AdType type = c.type;
+        listener->heard.clear();
+        ASSERT_TRUE(ads->Show(type));
+        gesture(elsewhere, elsewhere);
+        gesture(onClose, elsewhere);  // slid off the button: not a close
+        gesture(elsewhere, onClose);
+        EXPECT_TRUE(ads->CapturesPointer());
+        gesture(onClose, onClose);
+        EXPECT_FALSE(ads->CapturesPointer());
+        Seconds(1.1);  // cached again
+        EXPECT_TRUE(ads->IsLoaded(type));
+        EXPECT_EQ(listener->heard, c.heard);
+    }
 }
 
 TEST_F(AdsFixture, ShowingWhatIsNotLoadedFails) {

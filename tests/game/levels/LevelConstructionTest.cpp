@@ -276,13 +276,13 @@ TEST_F(LevelConstruction, SceneryBudgetAndLoadingScreen) {
     EXPECT_FALSE(rig.loadingPan->activeSelf());
 }
 
-TEST_F(LevelConstruction, LevelWithoutWagonsLeavesTheBackdropAlone) {
+TEST_F(LevelConstruction, LevelWithoutWagonsStillDressesTheBackdrop) {
     GameObject* road2 = nullptr;
     Load([&] { road2 = Backdrop(); });
     engine::Prefs::SetInt("CurSucha", 1);
     rig.levels->FillLevelList();
     rig.levels->build_lvl(0);
-    EXPECT_FALSE(road2->activeSelf());
+    EXPECT_TRUE(road2->activeSelf());
     EXPECT_EQ(rig.locomotive->GetComponent<engine::ConstantForce2D>()->force, (Vec2{4 * 5 + 100, 0}));
 }
 
