@@ -131,7 +131,20 @@ PathNode ScenePath::Root(const std::vector<PathStep>& steps, size_t count, const
         used = 2;
         return SystemMember(steps[1].name);
     }
+    if (head == "Scene") {
+        if (count < 2 || steps[1].type != PathStep::Type::Name)
+            throw ScriptError("Scene needs a member: Scene.objectCount");
+        used = 2;
+        return SceneMember(steps[1].name, scene);
+    }
     return ClassRoot(steps, count, used);
+}
+
+// The running scene as a whole: how many objects it holds, to show that nothing piles up.
+PathNode ScenePath::SceneMember(const std::string& name, const Scene* scene) {
+    if (!scene) throw ScriptError("no scene is running: use start first");
+    if (name != "objectCount") throw ScriptError("Scene has no member " + name);
+    return PathNode::OfValue([scene] { return Value(double(scene->Objects().size())); }, {}, "Scene." + name);
 }
 
 PathNode ScenePath::ClassRoot(const std::vector<PathStep>& steps, size_t count, size_t& used) {

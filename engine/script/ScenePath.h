@@ -32,6 +32,7 @@ private:
     static PathNode ClassRoot(const std::vector<PathStep>& steps, size_t count, size_t& used);
     static PathNode TimeMember(const std::string& name);
     static PathNode SystemMember(const std::string& name);
+    static PathNode SceneMember(const std::string& name, const Scene* scene);
 };
 
 }  // namespace engine
