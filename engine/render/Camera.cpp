@@ -65,8 +65,14 @@ void Camera::ViewRay(Vec2 screen, Vec3& origin, Vec3& direction) const {
     const float nx = 2.f * screen.x / float(pixelWidth()) - 1.f;
     const float ny = 2.f * screen.y / float(pixelHeight()) - 1.f;
     if (orthographic) {
-        const float halfH = orthographicSize, halfW = orthographicSize * aspect();
-        origin = t->position() + t->right() * (nx * halfW) + t->up() * (ny * halfH);
+        // Worked in double, so that a point seen on the screen comes back as the world point
+        // it came from; a half unit then rounds the same way on both sides of the screen.
+        const double halfH = orthographicSize, halfW = halfH * pixelWidth() / pixelHeight();
+        const double sx = (2.0 * screen.x / pixelWidth() - 1.0) * halfW;
+        const double sy = (2.0 * screen.y / pixelHeight() - 1.0) * halfH;
+        const Vec3 at = t->position(), right = t->right(), up = t->up();
+        origin = {float(at.x + right.x * sx + up.x * sy), float(at.y + right.y * sx + up.y * sy),
+                  float(at.z + right.z * sx + up.z * sy)};
         direction = t->forward();
         return;
     }

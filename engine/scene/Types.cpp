@@ -122,6 +122,16 @@ std::pair<std::string, std::string> SplitRef(const json& j) {
     return {s.substr(0, colon), s.substr(colon + 1)};
 }
 
+// Splits "HingeJoint2D[1]", the second component of that type, into name and index.
+std::pair<std::string, size_t> SplitIndex(const std::string& type) {
+    const auto open = type.find('[');
+    if (open == std::string::npos || type.back() != ']') return {type, 0};
+    const std::string digits = type.substr(open + 1, type.size() - open - 2);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+        throw DataError("", "a component index is written Type[n]");
+    return {type.substr(0, open), size_t(std::stoul(digits))};
+}
+
 }  // namespace
 
 void Vec2Desc::Read(void* d, const json& j, RefResolver&) const {
@@ -196,15 +206,21 @@ bool ObjectRefDesc::Set(void* p, const Value& v) const {
 void ComponentRefBase::Read(void* d, const json& j, RefResolver& refs) const {
     if (j.is_null()) { SetRaw(d, nullptr); return; }
     auto [path, type] = SplitRef(j);
-    refs.Defer([this, d, path, type, &refs] {
+    const auto [typeName, index] = SplitIndex(type);
+    refs.Defer([this, d, path, typeName, index, &refs] {
         GameObject* o = refs.ResolveObject(path);
         if (!o) throw DataError("", "no object at \"" + path + "\"");
+        size_t skip = index;
         for (auto& c : o->Components()) {
-            if (!type.empty() && !IsOfType(c->info(), type)) continue;
+            if (!typeName.empty() && !IsOfType(c->info(), typeName)) continue;
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
             if (SetRaw(d, c.get())) return;
         }
-        throw DataError("", "\"" + path + "\" has no component " + (type.empty() ? name : type) +
-                                " of the type this field needs");
+        throw DataError("", "\"" + path + "\" has no component " + (typeName.empty() ? name : typeName) +
+                                (index ? "[" + std::to_string(index) + "]" : "") + " of the type this field needs");
     });
 }
 

@@ -1,18 +1,26 @@
 #pragma once
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vec.h"
+#include "engine/physics/ForceLimit.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Sequence.h"
+#include "game/construction/Bar.h"
 #include "game/construction/Point.h"
 
 namespace game {
 
 class GameManager;
 
-// Turns touches in the build view into bars of the selected kind.
+// Turns touches in the build view into bars of the selected kind: a press starts a bar on
+// the grid, each frame stretches it to the pointer, and the release places, pays for,
+// rejects or cancels it. One step of undo takes the last joined bar away with a refund.
 class BarCreator : public engine::Component {
 public:
     static inline engine::Ref<BarCreator> barCreator;
@@ -20,6 +28,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Bars;  // one template per bar kind, as the toolbar
     bool BarCreationStarted = false;
     bool can_back_motion = false;  // the undo is available
+    engine::Ref<Bar> CurrentBar;
     engine::Ref<engine::GameObject> BarToInstantiate;
     engine::Ref<engine::GameObject> PointStartLeft;
     engine::Ref<engine::GameObject> PointStartRight;
@@ -33,7 +42,50 @@ public:
     engine::Vec2 Cur_Start_Pos;
     engine::Ref<engine::GameObject> Back_Btn;  // the undo button
 
+    // Registers the creator and dims the undo button.
     void Awake() override;
+    // The loose end of a drag follows the pointer.
+    void Update() override;
+    // Presses and releases on the construction area (handed on by ConstructionArea).
+    void OnPointerDown(const engine::PointerEventData& e) override;
+    void OnPointerUp(const engine::PointerEventData& e) override;
+
+    void DeleteCurrentBar();
+    void Back_Last_Motion();
+
+private:
+    // What one joining did, so that the undo takes back exactly that, whatever later
+    // drags leave in the Current fields.
+    struct Joining {
+        engine::Ref<Bar> bar;
+        engine::Ref<Point> start;
+        engine::Ref<Point> end;
+        bool paid = false;
+        std::vector<std::pair<engine::Ref<engine::HingeJoint2D>, engine::ForceLimit>> strengthened;
+    };
+
+    void StartBarCreation(engine::Vec2 StartPosition);
+    Point* NewPoint(engine::Vec2 at) const;
+    void FollowPointer();
+    bool ReleaseOnRoadRules(engine::Vec2 r);
+    bool WithinAnchors() const;
+    void RejectWithMessage(const char* key);
+    void pointup_help(bool fail);
+    void carbon_help(bool carb);
+    void FinishBarCreation(bool budget);
+    void MergeEndPoint();
+    void ConnectJoints();
+    void Strengthen(Point* end);
+    engine::Sequence help_fail(Joining rejected);
+    static void RemoveFrom(Point* point, const Bar* bar);
+    static void FreeIfBare(Point* point);
+    static void CancelPoint(Point* point, const char* line);
+    static void Forget(Point* point);
+    void Refund(const Joining& j) const;
+    void ShowUndo(bool available) const;
+
+    Joining last;
+    int dragPointer = 0;  // the finger or mouse that started the drag
 };
 
 }  // namespace game

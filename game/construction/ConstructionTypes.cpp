@@ -1,26 +1,64 @@
 #include "game/construction/ConstructionTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/construction/Bar.h"
 #include "game/construction/BarCreator.h"
+#include "game/construction/Change_Pos_One.h"
+#include "game/construction/ConstructionArea.h"
 #include "game/construction/Point.h"
+#include "game/construction/sizeControl.h"
 #include "game/core/GameManager.h"
 
 namespace game {
 
 using engine::TypeRegistry;
 
-void RegisterConstructionTypes() {
-    TypeRegistry& r = TypeRegistry::Get();
+namespace {
+
+void RegisterPoints(TypeRegistry& r) {
     r.Component<Point>("Point")
         .Field("Runtime", &Point::Runtime)
         .Field("rbd", &Point::rbd)
-        .Field("PointID", &Point::PointID);
+        .Field("PointID", &Point::PointID)
+        .Field("ConnectedBars", &Point::ConnectedBars);
+    r.Component<Change_Pos_One>("Change_Pos_One").Field("Runtime", &Change_Pos_One::Runtime);
+}
+
+void RegisterBars(TypeRegistry& r) {
+    r.Component<Bar>("Bar")
+        .Field("Cost", &Bar::Cost)
+        .Field("maxLenght", &Bar::maxLenght)
+        .Field("StartPosition", &Bar::StartPosition)
+        .Field("barSpriteRenderer", &Bar::barSpriteRenderer)
+        .Field("child_mesh", &Bar::child_mesh)
+        .Field("boxCollider", &Bar::boxCollider)
+        .Field("StartJoint", &Bar::StartJoint)
+        .Field("EndJoint", &Bar::EndJoint)
+        .Field("StartJointCurrentLoad", &Bar::StartJointCurrentLoad)
+        .Field("EndJointCurrentLoad", &Bar::EndJointCurrentLoad)
+        .Field("_fail", &Bar::_fail)
+        .Field("actualCost", &Bar::actualCost)
+        .Op("UpdateCreatingBar", &Bar::UpdateCreatingBar)
+        .Op("UpdateMaterial", &Bar::UpdateMaterial);
+    r.Component<sizeControl>("sizeControl")
+        .Field("sp_ren", &sizeControl::sp_ren)
+        .Field("childs", &sizeControl::childs)
+        .Field("active", &sizeControl::active)
+        .Field("collis_on", &sizeControl::collis_on)
+        .Field("cur_bar", &sizeControl::cur_bar)
+        .Field("left_x", &sizeControl::left_x)
+        .Field("right_x", &sizeControl::right_x)
+        .Op("CheckRay", &sizeControl::CheckRay);
+}
+
+void RegisterCreator(TypeRegistry& r) {
     r.Component<BarCreator>("BarCreator")
         .Slot("barCreator", &BarCreator::barCreator)
         .Field("myGameManager", &BarCreator::myGameManager)
         .Field("Bars", &BarCreator::Bars)
         .Field("BarCreationStarted", &BarCreator::BarCreationStarted)
         .Field("can_back_motion", &BarCreator::can_back_motion)
+        .Field("CurrentBar", &BarCreator::CurrentBar)
         .Field("BarToInstantiate", &BarCreator::BarToInstantiate)
         .Field("PointStartLeft", &BarCreator::PointStartLeft)
         .Field("PointStartRight", &BarCreator::PointStartRight)
@@ -32,7 +70,19 @@ void RegisterConstructionTypes() {
         .Field("PointToInstatntiate", &BarCreator::PointToInstatntiate)
         .Field("PointParent", &BarCreator::PointParent)
         .Field("Cur_Start_Pos", &BarCreator::Cur_Start_Pos)
-        .Field("Back_Btn", &BarCreator::Back_Btn);
+        .Field("Back_Btn", &BarCreator::Back_Btn)
+        .Op("DeleteCurrentBar", &BarCreator::DeleteCurrentBar)
+        .Op("Back_Last_Motion", &BarCreator::Back_Last_Motion);
+    r.Component<ConstructionArea>("ConstructionArea");
+}
+
+}  // namespace
+
+void RegisterConstructionTypes() {
+    TypeRegistry& r = TypeRegistry::Get();
+    RegisterPoints(r);
+    RegisterBars(r);
+    RegisterCreator(r);
 }
 
 }  // namespace game
