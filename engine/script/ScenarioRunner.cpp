@@ -281,31 +281,36 @@ Vec2 ScenarioRunner::ScreenPoint(const Args& a) {
 }
 
 void ScenarioRunner::Pointer(const Args& a, int kind, bool tap) {
-    int button = 0;
+    int button = 0, finger = 0;
     if (a.size() == 3) {
         if (a[2].quoted || a[2].text != "secondary")
-            throw ScriptError("the pointer's third word can only be secondary");
+            throw ScriptError("the pointer's third word can only be secondary or finger N");
         button = 1;
+    }
+    if (a.size() == 4) {
+        if (a[2].quoted || a[2].text != "finger" || !(NumberArg(a[3]) >= 0))
+            throw ScriptError("the pointer's third word can only be secondary or finger N");
+        finger = int(NumberArg(a[3]));
     }
     Vec2 at = ScreenPoint(a);
     app.current();
-    Input::Push({PointerInput::Type(kind), at, button, 0});
-    if (tap) Input::Push({PointerInput::Type::Up, at, button, 0});
+    Input::Push({PointerInput::Type(kind), at, button, finger});
+    if (tap) Input::Push({PointerInput::Type::Up, at, button, finger});
     app.Frames(1);
 }
 
 void ScenarioRunner::DoPress(const Args& a) {
-    Need(a, 2, 3, "press X Y [secondary]");
+    Need(a, 2, 4, "press X Y [secondary | finger N]");
     Pointer(a, int(PointerInput::Type::Down), false);
 }
 
 void ScenarioRunner::DoMove(const Args& a) {
-    Need(a, 2, 2, "move X Y");
+    Need(a, 2, 4, "move X Y [finger N]");
     Pointer(a, int(PointerInput::Type::Move), false);
 }
 
 void ScenarioRunner::DoRelease(const Args& a) {
-    Need(a, 2, 3, "release X Y [secondary]");
+    Need(a, 2, 4, "release X Y [secondary | finger N]");
     Pointer(a, int(PointerInput::Type::Up), false);
 }
 
