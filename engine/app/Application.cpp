@@ -12,6 +12,7 @@
 #include "engine/ads/TestAdProvider.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/LoadError.h"
+#include "engine/data/SceneCheck.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/AssetPaths.h"
 #include "engine/platform/Prefs.h"
@@ -93,6 +94,8 @@ bool ReadFlag(Application::Options& o, const std::string& opt) {
     else if (opt == "--fullscreen") o.fullscreen = true;
     else if (opt == "--help" || opt == "-h") o.help = true;
     else if (opt == "--version") o.version = true;
+    else if (opt == "--check-scene") o.checkScene = true;
+    else if (opt == "--fix") o.fix = true;
     else return false;
     return true;
 }
@@ -126,6 +129,9 @@ std::string Application::Usage(const std::string& name) {
            "  --fullscreen         fill the screen\n"
            "  --screenshot FILE    write a PNG of the screen after the frames, then end\n"
            "  --frames N           frames to run headless or before a screenshot (default 1)\n"
+           "  --check-scene        run the scene-authoring pass over the scene, its parts and\n"
+           "                       templates; list each object it moves, status 1 if any\n"
+           "  --fix                with --check-scene: write the new positions into the files\n"
            "  --help               this text\n"
            "  --version            the program's version\n";
 }
@@ -181,6 +187,7 @@ int Application::Run(const std::vector<std::string>& args, const Hooks& hooks) {
 }
 
 int Application::Launch(const Options& o, const Hooks& hooks) {
+    if (o.checkScene) return CheckScene(o);
     TempFolder temp;
     std::string prefs = o.prefs;
     if (prefs.empty()) prefs = o.script.empty() ? Prefs::DefaultPath(hooks.name) : temp.path + "/prefs.json";
@@ -200,6 +207,19 @@ int Application::Launch(const Options& o, const Hooks& hooks) {
     }
     Prefs::Close();
     return status;
+}
+
+int Application::CheckScene(const Options& o) {
+    try {
+        const auto findings = SceneCheck::Run(ScenePath(o), o.fix);
+        for (const auto& f : findings) std::cout << SceneCheck::Describe(f) << "\n";
+        if (findings.empty()) std::cout << "every authored object stands where its components put it\n";
+        else if (o.fix) std::cout << findings.size() << " object(s) moved in their files\n";
+        return findings.empty() || o.fix ? 0 : 1;
+    } catch (const LoadError& e) {
+        std::cerr << e.what() << "\n";
+        return 2;
+    }
 }
 
 int Application::RunScenario(const Options& o, const Hooks& hooks) {

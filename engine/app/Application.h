@@ -27,6 +27,8 @@ public:
         bool fullscreen = false;
         std::string screenshot;
         long frames = 1;  // headless runs and screenshots: frames before the program ends
+        bool checkScene = false;  // run the authoring pass over the scene files and report
+        bool fix = false;         // with checkScene: write what it moved into the files
         bool help = false;
         bool version = false;
     };
@@ -49,6 +51,7 @@ public:
 private:
     static int Launch(const Options& o, const Hooks& hooks);
     static int RunScenario(const Options& o, const Hooks& hooks);
+    static int CheckScene(const Options& o);
     static int RunHeadless(const Options& o, const Hooks& hooks);
     static int RunWindow(const Options& o, const Hooks& hooks);
     static void Play(Engine& engine, Window& window);

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/engine/data/SceneFixture.h"
 #include "tests/engine/script/host/HostCrate.h"
@@ -112,6 +113,9 @@ const BrokenCase kBroken[] = {
     {"reference to a missing component",
      R"({"objects": [{"name": "M", "components": [{"type": "HostCrate"}, {"type": "Button", "targetGraphic": "@M"}]}]})",
      R"(object "M", component Button, field targetGraphic: "M" has no component Graphic of the type this field needs)"},
+    {"component index past the last of its type",
+     R"({"objects": [{"name": "M", "components": [{"type": "Image"}, {"type": "Button", "targetGraphic": "@M:Image[1]"}]}]})",
+     R"(object "M", component Button, field targetGraphic: "M" has no component Image[1] of the type this field needs)"},
     {"unknown component", R"({"objects": [{"name": "M", "components": [{"type": "Nope"}]}]})",
      R"(object "M", field components[0].type: unknown component type "Nope")"},
     {"unknown operation",
@@ -136,6 +140,15 @@ TEST_F(SceneFiles, BadDataStopsTheLoadWithOneMessageNamingFileObjectAndField) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(LoadMessage(c.scene), ScenePath() + ": " + c.message);
     }
+}
+
+TEST_F(SceneFiles, AReferenceCanNameTheSecondComponentOfAType) {
+    Load(R"({"objects": [{"name": "M", "components": [{"type": "Image"}, {"type": "Image"},
+                                                     {"type": "Button", "targetGraphic": "@M:Image[1]"}]}]})");
+    GameObject* m = e->scene().Find("M");
+    const auto images = m->GetComponents<engine::Image>();
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(m->GetComponent<engine::Button>()->targetGraphic.Get(), images[1]);
 }
 
 TEST_F(SceneFiles, MissingOrMalformedFilesAreNamed) {
