@@ -5,7 +5,9 @@ set -e
 trestle=${1:-build/trestle}
 script=$(mktemp)
 trap 'rm -f "$script"' EXIT
-for size in 1280x720 1024x768; do
-  sed "s/SIZE/$size/g" docs/screens/shoot.scn > "$script"
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$trestle" --size "$size" --script "$script" > /dev/null 2>&1
+for scn in shoot construction; do
+  for size in 1280x720 1024x768; do
+    sed "s/SIZE/$size/g" docs/screens/$scn.scn > "$script"
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$trestle" --size "$size" --script "$script" > /dev/null 2>&1
+  done
 done
