@@ -99,6 +99,7 @@ const std::map<std::string, ScenarioRunner::Handler>& ScenarioRunner::Commands()
         {"expect-log", &ScenarioRunner::DoExpectLog}, {"expect-no-log", &ScenarioRunner::DoExpectNoLog},
         {"clear-log", &ScenarioRunner::DoClearLog},   {"set", &ScenarioRunner::DoSet},
         {"print", &ScenarioRunner::DoPrint},          {"screenshot", &ScenarioRunner::DoScreenshot},
+        {"keep", &ScenarioRunner::DoKeep},
         {"ads", &ScenarioRunner::DoAds},              {"expect-ads", &ScenarioRunner::DoExpectAds},
     };
     return table;
@@ -156,6 +157,11 @@ PathNode ScenarioRunner::Resolve(const std::string& path) {
 
 Value ScenarioRunner::ValueOf(const ScriptToken& t) {
     if (auto v = ScriptValue::Literal(t)) return *v;
+    if (!t.quoted && t.text[0] == '$') {
+        auto found = kept.find(t.text.substr(1));
+        if (found == kept.end()) throw ScriptError("nothing kept as " + t.text);
+        return found->second;
+    }
     return Resolve(t.text).Read();
 }
 
@@ -380,6 +386,11 @@ void ScenarioRunner::DoSet(const Args& a) {
 void ScenarioRunner::DoPrint(const Args& a) {
     Need(a, 1, 1, "print PATH");
     report->Print(a[0].text + " = " + Resolve(a[0].text).Read().ToString());
+}
+
+void ScenarioRunner::DoKeep(const Args& a) {
+    Need(a, 2, 2, "keep NAME PATH");
+    kept[a[0].text] = Resolve(a[1].text).Read();
 }
 
 void ScenarioRunner::DoScreenshot(const Args& a) {

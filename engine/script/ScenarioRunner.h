@@ -70,6 +70,7 @@ private:
     void DoClearLog(const Args& a);
     void DoSet(const Args& a);
     void DoPrint(const Args& a);
+    void DoKeep(const Args& a);
     void DoScreenshot(const Args& a);
     void DoAds(const Args& a);
     void DoExpectAds(const Args& a);
@@ -86,6 +87,7 @@ private:
     ScenarioReport* report = nullptr;
     std::ostream& out;
     size_t logMark = 0;
+    std::map<std::string, Value> kept;  // values read by keep, named $NAME in expectations
 };
 
 }  // namespace engine
