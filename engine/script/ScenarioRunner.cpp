@@ -95,6 +95,7 @@ const std::map<std::string, ScenarioRunner::Handler>& ScenarioRunner::Commands()
         {"call", &ScenarioRunner::DoCall},            {"click", &ScenarioRunner::DoClick},
         {"press", &ScenarioRunner::DoPress},          {"move", &ScenarioRunner::DoMove},
         {"release", &ScenarioRunner::DoRelease},      {"tap", &ScenarioRunner::DoTap},
+        {"flick", &ScenarioRunner::DoFlick},
         {"expect", &ScenarioRunner::DoExpect},        {"expect-pref", &ScenarioRunner::DoExpectPref},
         {"expect-log", &ScenarioRunner::DoExpectLog}, {"expect-no-log", &ScenarioRunner::DoExpectNoLog},
         {"clear-log", &ScenarioRunner::DoClearLog},   {"set", &ScenarioRunner::DoSet},
@@ -323,6 +324,16 @@ void ScenarioRunner::DoRelease(const Args& a) {
 void ScenarioRunner::DoTap(const Args& a) {
     Need(a, 2, 2, "tap X Y");
     Pointer(a, int(PointerInput::Type::Down), true);
+}
+
+// A press and a release at another point in the same frame: no move comes between them.
+void ScenarioRunner::DoFlick(const Args& a) {
+    Need(a, 4, 4, "flick X1 Y1 X2 Y2");
+    const Vec2 from = ScreenPoint(a), to = ScreenPoint(Args(a.begin() + 2, a.end()));
+    app.current();
+    Input::Push({PointerInput::Type::Down, from, 0, 0});
+    Input::Push({PointerInput::Type::Up, to, 0, 0});
+    app.Frames(1);
 }
 
 void ScenarioRunner::DoExpect(const Args& a) {

@@ -63,6 +63,7 @@ private:
     void DoMove(const Args& a);
     void DoRelease(const Args& a);
     void DoTap(const Args& a);
+    void DoFlick(const Args& a);
     void DoExpect(const Args& a);
     void DoExpectPref(const Args& a);
     void DoExpectLog(const Args& a);

@@ -103,12 +103,12 @@ Point* BarCreator::NewPoint(Vec2 at) const {
 }
 
 void BarCreator::Update() {
-    if (BarCreationStarted && CurrentBar) FollowPointer();
+    if (!BarCreationStarted || !CurrentBar) return;
+    auto* events = engine::EventSystem::Current();
+    FollowPointer(events ? events->pointerPosition(dragPointer) : engine::Input::mousePosition());
 }
 
-void BarCreator::FollowPointer() {
-    auto* events = engine::EventSystem::Current();
-    const Vec2 screen = events ? events->pointerPosition(dragPointer) : engine::Input::mousePosition();
+void BarCreator::FollowPointer(Vec2 screen) {
     const Vec2 start = CurrentBar->StartPosition;
     Vec2 d = ToGrid(screen) - start;
     const float longest = CurrentBar->maxLenght;
@@ -128,6 +128,8 @@ void BarCreator::OnPointerUp(const engine::PointerEventData& e) {
         BarCreationStarted = false;
         return;
     }
+    // A quick flick may be released before any frame has stretched the bar.
+    FollowPointer(e.position);
     if (!BelowBuildLimit(ToWorld(e.position))) return RejectWithMessage("place_fail");
     if (e.button != 0) return;
     const Vec2 r = ToGrid(e.position);

@@ -66,7 +66,7 @@ private:
 
     void StartBarCreation(engine::Vec2 StartPosition);
     Point* NewPoint(engine::Vec2 at) const;
-    void FollowPointer();
+    void FollowPointer(engine::Vec2 screen);
     bool ReleaseOnRoadRules(engine::Vec2 r);
     bool WithinAnchors() const;
     void RejectWithMessage(const char* key);
