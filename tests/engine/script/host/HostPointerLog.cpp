@@ -10,7 +10,8 @@ void HostPointerLog::PointerPhase(const std::vector<engine::PointerInput>& event
     static const char* const kinds[] = {"down", "move", "up"};
     for (const auto& e : events)
         engine::Log::Line(std::string("pointer ") + kinds[int(e.type)] + " " + std::to_string(std::lround(e.position.x)) +
-                          " " + std::to_string(std::lround(e.position.y)) + " button " + std::to_string(e.button));
+                          " " + std::to_string(std::lround(e.position.y)) + " button " + std::to_string(e.button) +
+                          " finger " + std::to_string(e.pointerId) + " in " + std::to_string(events.size()));
 }
 
 }  // namespace host
