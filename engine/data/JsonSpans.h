@@ -13,7 +13,8 @@ public:
         size_t begin = 0, end = 0;  // [begin, end) in the text
     };
 
-    // Throws std::runtime_error for a text that is not JSON (comments allowed).
+    // Throws std::runtime_error for a text that is not JSON (comments allowed). The spans
+    // are offsets into the text, which is read only while they are found.
     explicit JsonSpans(const std::string& text);
     const Span* Find(const std::string& pointer) const;
 
@@ -26,7 +27,7 @@ private:
     char Peek();
     void Expect(char c);
 
-    const std::string& text;
+    const std::string& text;  // only during the constructor
     size_t at = 0;
     std::map<std::string, Span> spans;
 };
