@@ -284,6 +284,7 @@ int Application::TakeScreenshot(Engine& engine, const Options& o) {
 
 std::unique_ptr<Engine> Application::MakeEngine(const Options& o, const Hooks& hooks, bool drawing) {
     auto engine = std::make_unique<Engine>();
+    engine->SetHeadless(!drawing);
     const bool headless = o.headless || !o.script.empty();
     try {
         engine->Add<PhysicsWorld>(PhysicsSettings::LoadProject());

@@ -47,6 +47,9 @@ public:
     // Nothing, with the reason in error, for a command line that is not understood.
     static std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage(const std::string& name);
+    // The engine of a run, with the platform's subsystems and the scene file's builder
+    // (benchmarks make the game's own engine through it).
+    static std::unique_ptr<Engine> MakeEngine(const Options& o, const Hooks& hooks, bool drawing);
 
 private:
     static int Launch(const Options& o, const Hooks& hooks);
@@ -56,7 +59,6 @@ private:
     static int RunWindow(const Options& o, const Hooks& hooks);
     static void Play(Engine& engine, Window& window);
     static int TakeScreenshot(Engine& engine, const Options& o);
-    static std::unique_ptr<Engine> MakeEngine(const Options& o, const Hooks& hooks, bool drawing);
     static std::string ScenePath(const Options& o);
 };
 

@@ -99,6 +99,7 @@ void Engine::Frame(double realDelta) {
 }
 
 void Engine::Draw() {
+    if (headless) return;
     for (auto& s : subsystems) s->Draw();                       // 7. drawing
 }
 

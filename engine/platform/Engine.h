@@ -53,7 +53,10 @@ public:
     // One frame of realDelta seconds (headless runs pass exactly 1/60).
     void Frame(double realDelta);
     // Drawing is separate so that a window can present and a screenshot can read back.
+    // A headless engine draws nothing: the frame's outcome never depends on its picture.
     void Draw();
+    void SetHeadless(bool on) { headless = on; }
+    bool isHeadless() const { return headless; }
 
     // Hooks for the phases, mainly for tests.
     std::function<void()> onFixedStep;
@@ -70,6 +73,7 @@ private:
     int currentIndex = -1;
     int pendingLoad = -1;
     double fixedOwed = 0;
+    bool headless = false;
     Engine* previous = nullptr;
 };
 

@@ -14,8 +14,8 @@ namespace engine {
 void DrawList::Add(Renderer* r) {
     DrawItem item;
     item.renderer = r;
-    item.sprite = dynamic_cast<SpriteRenderer*>(r);
-    item.mesh = dynamic_cast<MeshRenderer*>(r);
+    item.sprite = r->AsSprite();
+    item.mesh = r->AsMesh();
     if (item.sprite && !item.sprite->sprite) return;
     if (item.mesh && !item.mesh->mesh) return;
     item.queue = r->material.renderQueue;
@@ -37,10 +37,9 @@ bool DrawList::Before(const DrawItem& a, const DrawItem& b) {
 DrawList DrawList::Gather(const Scene& scene, const Camera* camera) {
     DrawList list;
     list.camera = camera;
-    scene.ForEachActiveComponent([&](Component* c) {
-        if (auto* r = dynamic_cast<Renderer*>(c)) list.Add(r);
-        if (auto* l = dynamic_cast<DirectionalLight*>(c); l && !list.light) list.light = l;
-    });
+    for (Renderer* r : scene.ActiveComponents<Renderer>()) list.Add(r);
+    const auto lights = scene.ActiveComponents<DirectionalLight>();
+    if (!lights.empty()) list.light = lights.front();
     std::stable_sort(list.items.begin(), list.items.end(), Before);
     return list;
 }

@@ -3,6 +3,8 @@
 #include <SDL_timer.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace engine {
 
@@ -11,11 +13,9 @@ double FrameClock::Tick(int framesPerSecond) {
     const double target = framesPerSecond > 0 ? 1.0 / framesPerSecond : 0.0;
     if (last == 0) last = SDL_GetPerformanceCounter() - uint64_t(target * frequency);
     auto elapsed = [&] { return double(SDL_GetPerformanceCounter() - last) / frequency; };
-    // Sleep most of the wait, then spin the last millisecond for an even pace.
-    while (elapsed() < target) {
-        const double left = target - elapsed();
-        if (left > 0.002) SDL_Delay(Uint32((left - 0.001) * 1000.0));
-    }
+    // Sleeping to the microsecond keeps an even pace without burning the battery on a spin.
+    for (double left = target - elapsed(); left > 0; left = target - elapsed())
+        std::this_thread::sleep_for(std::chrono::duration<double>(left));
     const uint64_t now = SDL_GetPerformanceCounter();
     const double seconds = double(now - last) / frequency;
     last = now;

@@ -11,6 +11,7 @@ class Mesh;
 class MeshRenderer : public Renderer {
 public:
     std::shared_ptr<Mesh> mesh;
+    MeshRenderer* AsMesh() override { return this; }
 };
 
 }  // namespace engine

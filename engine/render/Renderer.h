@@ -7,6 +7,9 @@
 
 namespace engine {
 
+class SpriteRenderer;
+class MeshRenderer;
+
 // What sprite and mesh renderers share: their own material and a property block.
 class Renderer : public Component {
 public:
@@ -18,6 +21,9 @@ public:
 
     // The material's colour after the property block (the load tint of bars).
     Color SurfaceColor() const { return material.BaseColor(block); }
+    // The kind of renderer, told without a cast for every renderer of every frame.
+    virtual SpriteRenderer* AsSprite() { return nullptr; }
+    virtual MeshRenderer* AsMesh() { return nullptr; }
 
 private:
     MaterialPropertyBlock block;

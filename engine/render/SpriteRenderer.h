@@ -28,6 +28,7 @@ public:
     // The size drawn before the transform's scale; zero without a sprite.
     Vec2 DrawnSize() const;
     Color TintColor() const;
+    SpriteRenderer* AsSprite() override { return this; }
 };
 
 }  // namespace engine

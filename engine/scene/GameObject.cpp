@@ -6,15 +6,20 @@
 namespace engine {
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = xform; t; t = t->parent())
-        if (!t->gameObject()->activeFlag) return false;
-    return true;
+    if (!owner) return activeFlag && (!xform->parent() || xform->parent()->gameObject()->activeInHierarchy());
+    // Kept until the scene changes shape, which every activation and reparenting does.
+    if (inheritedVersion != owner->shapeVersion()) {
+        inheritedActive = activeFlag && (!xform->parent() || xform->parent()->gameObject()->activeInHierarchy());
+        inheritedVersion = owner->shapeVersion();
+    }
+    return inheritedActive;
 }
 
 void GameObject::SetActive(bool on) {
     if (activeFlag == on) return;
     bool was = activeInHierarchy();
     activeFlag = on;
+    if (owner) owner->Reshaped();
     bool now = activeInHierarchy();
     if (!owner || was == now) return;
     if (now) owner->OnActivated(this);

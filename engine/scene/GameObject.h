@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ private:
     Scene* owner = nullptr;
     Transform* xform = nullptr;
     bool activeFlag = true;
+    mutable bool inheritedActive = true;     // activeInHierarchy, as of inheritedVersion
+    mutable uint64_t inheritedVersion = 0;  // the scene's shape version it was worked out at
     std::vector<std::shared_ptr<Component>> components;
 };
 

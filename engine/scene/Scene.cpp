@@ -22,6 +22,7 @@ GameObject* Scene::NewObject(const std::string& name, Transform* parent) {
     raw->components.push_back(std::move(xf));
     raw->xform->parentXf = parent;
     (parent ? parent->children : roots).push_back(raw->xform);
+    Reshaped();
     return raw;
 }
 
@@ -32,6 +33,7 @@ GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
 }
 
 void Scene::OnComponentAdded(Component* c) {
+    Reshaped();
     if (!live || loading || !c->owner->activeInHierarchy()) return;
     AwakeComponent(c);
 }
@@ -110,6 +112,7 @@ void Scene::OnDeactivated(GameObject* obj) {
 }
 
 void Scene::OnComponentEnabledChanged(Component* c) {
+    Reshaped();
     if (!live || loading || !c->awoken) return;
     if (c->enabledFlag) AwakeComponent(c);
     else if (c->enableNotified) {
@@ -125,6 +128,7 @@ void Scene::Reparent(Transform* child, Transform* newParent) {
     old.erase(std::remove(old.begin(), old.end(), child), old.end());
     child->parentXf = newParent;
     SiblingsOf(child).push_back(child);
+    Reshaped();
 }
 
 void Scene::MoveSibling(Transform* child, int index) {
@@ -132,6 +136,7 @@ void Scene::MoveSibling(Transform* child, int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), child), sib.end());
     index = std::clamp(index, 0, int(sib.size()));
     sib.insert(sib.begin() + index, child);
+    Reshaped();
 }
 
 GameObject* Scene::CopyTree(const GameObject& src, Transform* parent, RemapTable& remap,
@@ -177,6 +182,7 @@ GameObject* Scene::Clone(const GameObject& original, Transform* parent, const st
     bool wasLoading = loading;
     loading = true;  // no lifecycle until every field is in place
     GameObject* root = CopyTree(original, parent, remap, pairs);
+    Reshaped();
     if (place) place(root->xform);
     for (auto& [copy, src] : pairs)
         copy->typeInfo->ForEachField([&](const FieldInfo& f) { f.Copy(copy, src); });
@@ -215,6 +221,7 @@ void Scene::RemoveComponentNow(Component* c) {
     if (!c || c->removed || c == c->owner->xform) return;
     c->removed = true;
     c->destroyPending = true;
+    Reshaped();
     if (c->enableNotified) {
         c->enableNotified = false;
         c->OnDisable();
@@ -257,12 +264,7 @@ void Scene::EndOfFrame() {
             GameObject* obj = r.Get();
             if (!obj) continue;
             // Callbacks of the going tree run first; the tree is then cut off and released.
-            std::vector<GameObject*> tree;
-            std::function<void(GameObject*)> collect = [&](GameObject* o) {
-                tree.push_back(o);
-                for (Transform* ch : o->xform->children) collect(ch->gameObject());
-            };
-            collect(obj);
+            const std::vector<GameObject*> tree = Subtree(obj);
             for (GameObject* o : tree)
                 for (auto& c : o->components) {
                     if (c->enableNotified) {
@@ -271,11 +273,13 @@ void Scene::EndOfFrame() {
                     }
                     if (live && c->awoken && !c->removed) {
                         c->removed = true;
+                        Reshaped();
                         c->OnDestroy();
                     }
                 }
             auto& sib = SiblingsOf(obj->xform);
             sib.erase(std::remove(sib.begin(), sib.end(), obj->xform), sib.end());
+            Reshaped();
             std::vector<std::shared_ptr<GameObject>> dying;
             for (auto& p : owned)
                 if (std::find(tree.begin(), tree.end(), p.get()) != tree.end()) dying.push_back(p);
@@ -289,6 +293,7 @@ void Scene::EndOfFrame() {
 }
 
 void Scene::Clear() {
+    Reshaped();
     for (Transform* r : std::vector<Transform*>(roots)) ReleaseTree(r->gameObject());
     roots.clear();
     pendingStart.clear();
@@ -297,17 +302,56 @@ void Scene::Clear() {
     removedComponents.clear();
     auto dying = std::move(owned);
     owned.clear();
+    Reshaped();
     dying.clear();
 }
 
-std::vector<GameObject*> Scene::Objects() const {
+std::vector<GameObject*> Scene::Subtree(GameObject* top) {
     std::vector<GameObject*> out;
-    std::function<void(Transform*)> walk = [&](Transform* t) {
-        out.push_back(t->gameObject());
-        for (Transform* ch : t->children) walk(ch);
-    };
-    for (Transform* r : roots) walk(r);
+    AppendTree(top->xform, out);
     return out;
+}
+
+void Scene::AppendTree(Transform* top, std::vector<GameObject*>& out) {
+    // Depth first with children in order, on an explicit stack of pending siblings.
+    std::vector<std::pair<const std::vector<Transform*>*, size_t>> stack;
+    out.push_back(top->gameObject());
+    stack.emplace_back(&top->children, 0);
+    while (!stack.empty()) {
+        auto& [kids, next] = stack.back();
+        if (next == kids->size()) {
+            stack.pop_back();
+            continue;
+        }
+        Transform* t = (*kids)[next++];
+        out.push_back(t->gameObject());
+        stack.emplace_back(&t->children, 0);
+    }
+}
+
+const std::vector<GameObject*>& Scene::Ordered() const {
+    if (orderedVersion != version) {
+        ordered.clear();
+        for (Transform* r : roots) AppendTree(r, ordered);
+        orderedVersion = version;
+    }
+    return ordered;
+}
+
+std::vector<GameObject*> Scene::Objects() const { return Ordered(); }
+
+const std::shared_ptr<const Scene::ComponentList>& Scene::Active() const {
+    if (activeVersion != version) {
+        auto list = std::make_shared<ComponentList>();
+        for (GameObject* o : Ordered()) {
+            if (!o->activeInHierarchy()) continue;
+            for (auto& c : o->components)
+                if (c->enabledFlag && !c->removed) list->push_back(c.get());
+        }
+        active = std::move(list);
+        activeVersion = version;
+    }
+    return active;
 }
 
 GameObject* Scene::Find(std::string_view path) const {
@@ -322,14 +366,10 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 void Scene::ForEachActiveComponent(const std::function<void(Component*)>& fn) const {
-    std::vector<Component*> snapshot;
-    for (GameObject* o : Objects()) {
-        if (!o->activeInHierarchy()) continue;
-        for (auto& c : o->components)
-            if (c->enabledFlag && !c->removed && c->awoken) snapshot.push_back(c.get());
-    }
-    for (Component* c : snapshot)
-        if (c->isActiveAndEnabled() && c->owner->scene() == this) fn(c);
+    // The list stays as it was while fn changes the scene; a change makes a new one.
+    const std::shared_ptr<const ComponentList> snapshot = Active();
+    for (Component* c : *snapshot)
+        if (c->awoken && c->isActiveAndEnabled() && c->owner->scene() == this) fn(c);
 }
 
 }  // namespace engine

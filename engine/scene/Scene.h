@@ -1,8 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Quat.h"
@@ -56,6 +60,12 @@ public:
 
     // Every active and enabled component, in scene order (taken as a snapshot).
     void ForEachActiveComponent(const std::function<void(Component*)>& fn) const;
+    // The active and enabled components of one type, in scene order. Lists are kept until
+    // the scene changes shape, so asking every frame costs no walk of the scene.
+    template <class T>
+    std::vector<T*> ActiveComponents() const;
+    // Counts every change of shape: objects, components, activity, enabling, order.
+    uint64_t shapeVersion() const { return version; }
 
     // Lifecycle entry points used by GameObject and Transform.
     void OnActivated(GameObject* obj);   // an object became active in the hierarchy
@@ -64,8 +74,17 @@ public:
     void OnComponentEnabledChanged(Component* c);
     void Reparent(Transform* child, Transform* newParent);
     void MoveSibling(Transform* child, int index);
+    void Reshaped() { ++version; }  // any change that the kept lists must follow
 
 private:
+    using ComponentList = std::vector<Component*>;
+    struct TypeList {
+        uint64_t version = 0;
+        ComponentList items;
+    };
+    const std::vector<GameObject*>& Ordered() const;
+    const std::shared_ptr<const ComponentList>& Active() const;
+
     GameObject* NewObject(const std::string& name, Transform* parent);
     // The copy of a template tree, placed (when place is given) before any field is copied.
     GameObject* Clone(const GameObject& original, Transform* parent, const std::function<void(Transform*)>& place);
@@ -75,6 +94,8 @@ private:
     void AwakeComponent(Component* c);
     void SetEnabledState(Component* c, bool on);
     void ReleaseTree(GameObject* obj);
+    static std::vector<GameObject*> Subtree(GameObject* top);
+    static void AppendTree(Transform* top, std::vector<GameObject*>& out);
     std::vector<Transform*>& SiblingsOf(Transform* t);
 
     bool live;
@@ -85,6 +106,29 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue;
     std::vector<std::shared_ptr<Component>> removedComponents;
     bool loading = false;
+
+    // Kept lists, rebuilt on first use after a change of shape.
+    uint64_t version = 1;
+    mutable uint64_t orderedVersion = 0, activeVersion = 0;
+    mutable std::vector<GameObject*> ordered;
+    mutable std::shared_ptr<const ComponentList> active;  // shared with running snapshots
+    mutable std::unordered_map<std::type_index, TypeList> byType;
 };
+
+template <class T>
+std::vector<T*> Scene::ActiveComponents() const {
+    static_assert(std::is_base_of_v<Component, T>);
+    TypeList& list = byType[std::type_index(typeid(T))];
+    if (list.version != version) {
+        list.items.clear();
+        for (Component* c : *Active())
+            if (dynamic_cast<T*>(c)) list.items.push_back(c);
+        list.version = version;
+    }
+    std::vector<T*> out;
+    out.reserve(list.items.size());
+    for (Component* c : list.items) out.push_back(static_cast<T*>(c));
+    return out;
+}
 
 }  // namespace engine

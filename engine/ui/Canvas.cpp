@@ -13,10 +13,7 @@ float Canvas::scaleFactor() const {
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder(const Scene& scene) {
-    std::vector<Canvas*> out;
-    for (GameObject* obj : scene.Objects())
-        for (Canvas* c : obj->GetComponents<Canvas>())
-            if (c->isActiveAndEnabled()) out.push_back(c);
+    std::vector<Canvas*> out = scene.ActiveComponents<Canvas>();
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }

@@ -11,8 +11,17 @@ float Text::PixelSize(const RectTransform::Placement& at) const {
     if (!bestFit) return fontSize * unit;
     const auto face = font ? font : FontLoader::Default();
     if (!face) return fontSize * unit;
-    const float fitted = face->FitSize(text, maxSize * unit, at.rect.w, at.rect.h, wrap, bold);
-    return std::max(fitted, minSize * unit);
+    const Fit asked{face, text, maxSize * unit, at.rect.w, at.rect.h, wrap, bold};
+    if (!lastFit.SameAs(asked)) {
+        lastFit = asked;
+        lastFit.size = face->FitSize(text, asked.maxPixels, asked.width, asked.height, wrap, bold);
+    }
+    return std::max(lastFit.size, minSize * unit);
+}
+
+bool Text::Fit::SameAs(const Fit& o) const {
+    return face == o.face && text == o.text && maxPixels == o.maxPixels && width == o.width && height == o.height &&
+           wrap == o.wrap && bold == o.bold;
 }
 
 void Text::Paint(UiPainter& painter, const RectTransform::Placement& at) const {

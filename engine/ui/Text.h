@@ -26,6 +26,19 @@ public:
     // The size in pixels the text is set at in a rectangle of that placement.
     float PixelSize(const RectTransform::Placement& at) const;
     void Paint(UiPainter& painter, const RectTransform::Placement& at) const override;
+
+private:
+    // The last best fit and what it was fitted to: a label is measured again only when
+    // its text, face, weight, sizes or rectangle change, not every frame.
+    struct Fit {
+        std::shared_ptr<Font> face;
+        std::string text;
+        float maxPixels = -1, width = 0, height = 0;
+        bool wrap = false, bold = false;
+        float size = 0;
+        bool SameAs(const Fit& o) const;
+    };
+    mutable Fit lastFit;
 };
 
 }  // namespace engine

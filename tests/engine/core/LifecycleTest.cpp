@@ -189,3 +189,48 @@ TEST_F(Lifecycle, AddComponentAtRunTimeAwakesAtOnceAndStartsNextFrame) {
 }
 
 }  // namespace
+
+// The scene keeps its lists of active components and its objects' inherited activity from one
+// change to the next; each kind of change must show in the next answer.
+TEST_F(Lifecycle, KeptListsFollowEveryChangeOfShape) {
+    GameObject *a = nullptr, *b = nullptr, *box = nullptr;
+    probe::Probe *pa = nullptr, *pb = nullptr;
+    Load([&](Engine& en) {
+        auto& s = en.scene();
+        box = s.CreateObject("Box");
+        a = s.CreateObject("A");
+        b = s.CreateObject("B");
+        pa = probe::Add(a, "a");
+        pb = probe::Add(b, "b");
+    });
+    auto listed = [&] {
+        std::string out;
+        for (probe::Probe* p : e.scene().ActiveComponents<probe::Probe>()) out += p->label;
+        return out;
+    };
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        std::string expected;
+        bool bActive;
+    };
+    const std::vector<Step> steps = {
+        {"as loaded", [] {}, "ab", true},
+        {"box hidden, b moved into it", [&] { box->SetActive(false); b->transform()->SetParent(box->transform()); }, "a", false},
+        {"box shown", [&] { box->SetActive(true); }, "ba", true},
+        {"b back at the root, last", [&] { b->transform()->SetParent(nullptr); }, "ab", true},
+        {"b first", [&] { b->transform()->SetSiblingIndex(0); }, "ba", true},
+        {"a disabled", [&] { pa->SetEnabled(false); }, "b", true},
+        {"a enabled, a second probe on b", [&] { pa->SetEnabled(true); probe::Add(b, "c"); }, "bca", true},
+        {"b's first probe removed", [&] { e.scene().RemoveComponentNow(pb); }, "ca", true},
+        {"b destroyed, frame ended", [&] { e.scene().Destroy(b); e.Frame(probe::kFrame); }, "a", true},
+        {"a copied", [&] { e.scene().Instantiate(*a); }, "aa", true},
+    };
+    for (const Step& s : steps) {
+        s.apply();
+        EXPECT_EQ(listed(), s.expected) << s.change;
+        if (s.expected.find('b') != std::string::npos) {
+            EXPECT_EQ(b->activeInHierarchy(), s.bActive) << s.change;
+        }
+    }
+}

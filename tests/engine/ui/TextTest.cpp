@@ -30,4 +30,27 @@ TEST_F(BestFit, TakesTheLargestSizeThatFitsWithinItsLimits) {
     EXPECT_FLOAT_EQ(SizeIn("OK", {400, 100}), 96);
 }
 
+// A label keeps its fitted size between frames; every input of the fit must refit it.
+TEST_F(BestFit, OneLabelRefitsAfterEveryChangeLikeAFreshOne) {
+    auto* go = Element(MakeCanvas("Canvas"), "Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 100}});
+    auto* t = go->AddComponent<Text>();
+    t->text = "OK";
+    t->bestFit = true;
+    t->minSize = 12;
+    t->maxSize = 48;
+    auto fitted = [&] { return t->PixelSize(RectTransform::Resolve(*go)); };
+    EXPECT_FLOAT_EQ(fitted(), 48);
+    t->text = "ВЫБЕРИТЕ УРОВЕНЬ İSTANBUL";
+    EXPECT_FLOAT_EQ(fitted(), SizeIn(t->text, {400, 100}));
+    go->GetComponent<RectTransform>()->sizeDelta = {200, 40};
+    EXPECT_FLOAT_EQ(fitted(), SizeIn(t->text, {200, 40}));
+    t->maxSize = 14;
+    EXPECT_FLOAT_EQ(fitted(), 14);
+    t->text = "OK";
+    t->bold = true;
+    EXPECT_FLOAT_EQ(fitted(), 14);
+    Screen(2560, 1440);
+    EXPECT_FLOAT_EQ(fitted(), 28);
+}
+
 }  // namespace
