@@ -1,5 +1,5 @@
 // Time of one physics step of a bridge with a train crossing it, through the engine and on
-// bare Box2D; the last line is their ratio at 200 bars.
+// bare Box2D; the last lines are their ratio at each bridge size.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -77,13 +77,12 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto engine = reporter.medians.find("PhysicsStep<EngineBridge>/200");
-    const auto bare = reporter.medians.find("PhysicsStep<BareBridge>/200");
     std::fflush(stdout);
-    if (engine == reporter.medians.end() || bare == reporter.medians.end()) {
-        std::printf("overhead ratio R unavailable: both 200-bar runs are needed\n");
-        return 0;
+    for (const char* bars : {"50", "200", "800"}) {
+        const auto engine = reporter.medians.find(std::string("PhysicsStep<EngineBridge>/") + bars);
+        const auto bare = reporter.medians.find(std::string("PhysicsStep<BareBridge>/") + bars);
+        if (engine != reporter.medians.end() && bare != reporter.medians.end())
+            std::printf("overhead ratio R at %s bars = %.3f\n", bars, engine->second / bare->second);
     }
-    std::printf("overhead ratio R = %.3f\n", engine->second / bare->second);
     return 0;
 }

@@ -43,6 +43,12 @@ void GlGeometry::Upload(const std::vector<float>& vertices, const std::vector<ui
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_DYNAMIC_DRAW);
     indexCount = int(indices.size());
     glBindVertexArray(0);
+    ++counts().uploads;
+}
+
+GlGeometry::Counts& GlGeometry::counts() {
+    static Counts c;
+    return c;
 }
 
 void GlGeometry::Draw() const {
@@ -50,6 +56,7 @@ void GlGeometry::Draw() const {
     glBindVertexArray(vao);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
+    ++counts().draws;
 }
 
 }  // namespace engine

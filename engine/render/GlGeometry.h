@@ -18,6 +18,14 @@ public:
     void Draw() const;
     bool IsLive() const;
 
+    // Draw calls and uploads of every geometry since the last reset: what a frame costs the
+    // driver, read by the drawing benchmarks.
+    struct Counts {
+        int draws = 0;
+        int uploads = 0;
+    };
+    static Counts& counts();
+
 private:
     unsigned vao = 0, vbo = 0, ebo = 0;
     unsigned context = 0;
