@@ -1,5 +1,6 @@
 #include "engine/math/Quat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -44,14 +45,17 @@ Quat Quat::Normalized() const {
     return {x / l, y / l, z / l, w / l};
 }
 
+Quat Quat::Lerp(Quat a, Quat b, float t) {
+    t = std::clamp(t, 0.f, 1.f);
+    if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0) b = {-b.x, -b.y, -b.z, -b.w};
+    Quat r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+    return r.Normalized();
+}
+
 Quat Quat::Slerp(Quat a, Quat b, float t) {
     float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
-    if (d > 0.9995f) {
-        Quat r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-               a.w + (b.w - a.w) * t};
-        return r.Normalized();
-    }
+    if (d > 0.9995f) return Lerp(a, b, t);
     float th = std::acos(d);
     float s = std::sin(th);
     float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;

@@ -13,6 +13,8 @@ struct Quat {
     static Quat Euler(float xDeg, float yDeg, float zDeg);
     static Quat Euler(Vec3 e) { return Euler(e.x, e.y, e.z); }
     static Quat Slerp(Quat a, Quat b, float t);
+    // Straight-line blend the short way round, normalised; t is clamped to [0, 1].
+    static Quat Lerp(Quat a, Quat b, float t);
 
     Quat operator*(const Quat& o) const;
     Vec3 operator*(Vec3 v) const;

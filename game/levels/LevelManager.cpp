@@ -9,15 +9,19 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdsManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/construction/BarCreator.h"
 #include "game/construction/Point.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saves.h"
 #include "game/levels/Level_pref.h"
+#include "game/levels/PassRating.h"
 #include "game/levels/SceneryPieces.h"
 #include "game/levels/Sucha_pref.h"
 #include "game/levels/TrainAssembly.h"
 #include "game/menu/BackMenuTrain.h"
+#include "game/run/TesterItem.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -86,6 +90,23 @@ void SetBarButton(GameObject& button, bool available, engine::Color color) {
 GameObject* CloneInto(const engine::Ref<GameObject>& prefab, const engine::Ref<GameObject>& content) {
     Transform* parent = content->transform();
     return content->scene()->Instantiate(*prefab, parent->position(), engine::Quat::Identity(), parent);
+}
+
+void StartAds() {
+    if (AdsManager* ads = AdsManager::adsManager.Get()) ads->StartAds();
+}
+
+void PlayJingle(void (SoundManager::*jingle)()) {
+    if (SoundManager* sm = SoundManager::soundManager.Get()) (sm->*jingle)();
+}
+
+// The outcome's panel, then the money display, and the level timer stops.
+void ShowResult(engine::Ref<GameObject> UIManager::*panel) {
+    UIManager* ui = UIManager::uIManager.Get();
+    if (!ui) return;
+    Show(ui->*panel, true);
+    Show(ui->Money_UI, true);
+    ui->delta = 0;
 }
 
 }  // namespace
@@ -290,6 +311,71 @@ engine::Sequence LevelManager::scroll() {
     if (view) view->SetEnabled(false);
     co_await engine::WaitSeconds{0.1f};
     if (view) view->SetEnabled(true);
+}
+
+void LevelManager::CheckEnd() {
+    ++level_end_count;
+    engine::Log::Line("+1");
+    if (Cur_Level < 0 || size_t(Cur_Level) >= levellist.size()) return;
+    // The locomotive and every wagon: equality, so later arrivals pass nothing again.
+    if (size_t(level_end_count) == levellist[size_t(Cur_Level)].vagons.size() + 1) Level_Passed();
+}
+
+void LevelManager::Level_Passed() {
+    if (level_win || level_loss) return;
+    if (Cur_Level < 0 || size_t(Cur_Level) >= levellist.size()) return;
+    Level& level = levellist[size_t(Cur_Level)];
+    StartAds();
+    engine::Log::Line("CONGRATULATIONS!");
+    level_win = true;
+    PlayJingle(&SoundManager::WinGame);
+    level.lvl_passed = true;
+    ShowResult(&UIManager::WinPan);
+    const int before = level.stars;
+    const GameManager* gm = GameManager::gameManager.Get();
+    const PassRating rating = PassRating::For(gm ? gm->CurrentBudget : 0.f);
+    // The latest rating replaces the old one, also when it is lower.
+    level.stars = rating.stars;
+    ShowWinPanel(rating.stars, rating.gems);
+    if (GameManager* money = GameManager::gameManager.Get()) money->StarGemsUpdate(rating.stars - before, rating.gems);
+    AdvanceLevel();
+    if (Saves* saves = Saves::saves.Get()) saves->Saving();
+    DisarmCars();
+}
+
+void LevelManager::ShowWinPanel(int stars, int gems) const {
+    for (int i = 0; i < stars; ++i) {
+        if (size_t(i) < Win_Star_img.size()) SetSprite(Win_Star_img[size_t(i)], star_act);
+        engine::Log::Line("zero_start " + std::to_string(Cur_Level));
+    }
+    SetCaption(Win_Gems_txt, "+" + std::to_string(gems));
+    if (const UIManager* ui = UIManager::uIManager.Get())
+        SetCaption(Win_Time_txt, PassRating::TimeText(ui->timer_min, ui->timer_sec));
+}
+
+// The next level opens when the stars reach its number; the last level stays current.
+void LevelManager::AdvanceLevel() const {
+    if (size_t(Cur_Level) + 1 < levellist.size())
+        Prefs::SetInt("CurLevel", Prefs::GetInt("StarCount") >= Cur_Level + 1 ? Cur_Level + 1 : Cur_Level);
+    engine::Log::Line(std::to_string(Prefs::GetInt("CurLevel")));
+    if (Prefs::GetInt("CurLevel") > Prefs::GetInt("MaxLevel")) Prefs::SetInt("MaxLevel", Prefs::GetInt("CurLevel"));
+}
+
+void LevelManager::Level_Loss() {
+    if (level_loss || level_win) return;
+    StartAds();
+    engine::Log::Line("Oh,NO");
+    PlayJingle(&SoundManager::LoseGame);
+    level_loss = true;
+    ShowResult(&UIManager::LossPan);
+    DisarmCars();
+}
+
+// Couplings that break after the outcome change nothing.
+void LevelManager::DisarmCars() const {
+    if (!Testers_parent) return;
+    for (const Transform* car : Testers_parent->transform()->Children())
+        if (auto* item = car->gameObject()->GetComponent<TesterItem>()) item->check_pric = false;
 }
 
 }  // namespace game

@@ -73,6 +73,11 @@ public:
     void FillLevelList();
     void ScrollToBottom();
 
+    // The level's outcome, decided once per scene load.
+    void CheckEnd();
+    void Level_Passed();
+    void Level_Loss();
+
 private:
     friend void RegisterLevelTypes();
 
@@ -89,6 +94,9 @@ private:
     void OpenEntry(engine::GameObject* a, int i);
     void levellisthelp_open(engine::GameObject* a, int i, int b);
     engine::Sequence scroll();
+    void ShowWinPanel(int stars, int gems) const;
+    void AdvanceLevel() const;
+    void DisarmCars() const;
 
     int r_l = 0;  // chosen scenery, copied from the preferences by FillLevelList
 };

@@ -89,7 +89,10 @@ TypeRegistry::Builder<LevelManager> RegisterLevelManager(TypeRegistry& r) {
         .Field("Win_Star_img", &L::Win_Star_img)
         .Op("build_lvl", &L::build_lvl)
         .Op("FillLevelList", &L::FillLevelList)
-        .Op("ScrollToBottom", &L::ScrollToBottom);
+        .Op("ScrollToBottom", &L::ScrollToBottom)
+        .Op("CheckEnd", &L::CheckEnd)
+        .Op("Level_Passed", &L::Level_Passed)
+        .Op("Level_Loss", &L::Level_Loss);
 }
 
 void RegisterEntries(TypeRegistry& r) {

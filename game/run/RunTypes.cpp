@@ -1,13 +1,16 @@
 #include "game/run/RunTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/run/Destroyer.h"
+#include "game/run/EndGame.h"
+#include "game/run/OffPower.h"
 #include "game/run/TesterItem.h"
 
 namespace game {
 
 void RegisterRunTypes() {
-    engine::TypeRegistry::Get()
-        .Component<TesterItem>("TesterItem")
+    auto& r = engine::TypeRegistry::Get();
+    r.Component<TesterItem>("TesterItem")
         .Field("rb", &TesterItem::rb)
         .Field("Level_End", &TesterItem::Level_End)
         .Field("check_pric", &TesterItem::check_pric)
@@ -15,6 +18,9 @@ void RegisterRunTypes() {
         .Field("x_pos", &TesterItem::x_pos)
         .Field("nextActionTime", &TesterItem::nextActionTime)
         .Field("period", &TesterItem::period);
+    r.Component<EndGame>("EndGame").Field("water_mesh", &EndGame::water_mesh).Field("mesh_changed", &EndGame::mesh_changed);
+    r.Component<Destroyer>("Destroyer");
+    r.Component<OffPower>("OffPower").Field("const_force", &OffPower::const_force);
 }
 
 }  // namespace game

@@ -83,6 +83,8 @@ void InterfaceTypes::UIManagerRunFields(TypeRegistry::Builder<UIManager>& b) {
 
 void InterfaceTypes::UIManagerOps(TypeRegistry::Builder<UIManager>& b) {
     b.Op("PlayScene", &UIManager::PlayScene)
+        .Op("Play", &UIManager::Play)
+        .Op("PauseBtn", &UIManager::PauseBtn)
         .Op("Restart", &UIManager::Restart)
         .Op("LikeBtn", &UIManager::LikeBtn)
         .Op("OpenLevelList", &UIManager::OpenLevelList)

@@ -1,5 +1,6 @@
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/Engine.h"
@@ -10,8 +11,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/audio/SoundManager.h"
 #include "game/construction/BarCreator.h"
 #include "game/levels/LevelManager.h"
+#include "game/run/TesterItem.h"
 #include "game/ui/Education.h"
 #include "game/ui/GameSettings.h"
 #include "game/ui/LocalisedTexts.h"
@@ -34,6 +38,36 @@ void SetActive(const engine::Ref<GameObject>& obj, bool on) {
 void PlaceAt(const engine::Ref<GameObject>& cam, const engine::Ref<GameObject>& marker) {
     if (!cam || !marker) return;
     cam->transform()->SetPositionAndRotation(marker->transform()->position(), marker->transform()->rotation());
+}
+
+// The run view of each level camera size: its pose marker and its camera size. Sizes are
+// compared exactly; the catalogue uses only these.
+struct RunView {
+    float levelSize;
+    engine::Ref<GameObject> UIManager::*marker;
+    float runSize;
+};
+
+const RunView kRunViews[] = {
+    {3.f, &UIManager::Game_cam5, 4.f},       {4.f, &UIManager::Game_cam5, 4.5f},
+    {5.f, &UIManager::Game_cam5, 5.f},       {5.5f, &UIManager::Game_cam5, 5.f},
+    {6.f, &UIManager::Game_cam6, 5.5f},      {6.5f, &UIManager::Game_cam6_5, 6.f},
+    {7.f, &UIManager::Game_cam7, 6.5f},
+};
+
+// Per physics step the camera covers this many times the step length of the way left.
+constexpr float kGlideRate = 5.f;
+constexpr float kGlideSeconds = 3.f;
+constexpr float kRunMusicVolume = 0.1f;
+// The bollards come forward in the run view.
+constexpr float kBollardDepth = -0.541f;
+
+SoundManager* Sounds() { return SoundManager::soundManager.Get(); }
+
+void SetDepth(const engine::Ref<GameObject>& obj, float z) {
+    if (!obj) return;
+    const engine::Vec3 p = obj->transform()->position();
+    obj->transform()->SetPosition({p.x, p.y, z});
 }
 
 void SetImageColor(GameObject* obj, engine::Color c) {
@@ -105,6 +139,118 @@ engine::Sequence UIManager::Timer() {
         timer_sec += delta;
         co_await engine::WaitRealSeconds{1};
     }
+}
+
+void UIManager::Play() {
+    engine::Time::timeScale = 1;
+    ReleaseTrain();
+    LevelManager* lm = LevelManager::levelManager.Get();
+    if (lm && lm->Testers_parent)
+        for (const engine::Transform* car : lm->Testers_parent->transform()->Children())
+            if (auto* item = car->gameObject()->GetComponent<TesterItem>()) item->check_pric = true;
+    game_time = true;
+    if (Prefs::GetInt("Music") != 1 && music) music->SetVolume(kRunMusicVolume);
+    if (SoundManager* sm = Sounds()) sm->TrainMove(false);
+    StartSequence(TrainTu_Tu());
+    SetActive(Fog, true);
+    build_time = false;
+    SetActive(Money_UI, false);
+    if (Dir_Light) Dir_Light->shadowStrength = 1;
+    SetActive(Game_Pan, false);
+    SetActive(Game_UI, true);
+    if (BarCreator* creator = BarCreator::barCreator.Get()) SetActive(creator->Back_Btn, false);
+    SetDepth(dop_cyl1, kBollardDepth);
+    SetDepth(dop_cyl2, kBollardDepth);
+    ChooseRunView();
+    StartSequence(camera_go());
+    SetActive(Grid, false);
+    HideBuildMarks();
+}
+
+// The train has stood still, push and all, since the level was built.
+void UIManager::ReleaseTrain() const {
+    const LevelManager* lm = LevelManager::levelManager.Get();
+    if (!lm || !lm->Testers_parent) return;
+    for (engine::Rigidbody2D* body : lm->Testers_parent->GetComponentsInChildren<engine::Rigidbody2D>(true))
+        body->Release();
+}
+
+// Without a row for the level's size the glide keeps its previous target.
+void UIManager::ChooseRunView() {
+    const LevelManager* lm = LevelManager::levelManager.Get();
+    if (!lm) return;
+    for (const RunView& view : kRunViews) {
+        if (view.levelSize != lm->Cur_cam_size) continue;
+        if (const GameObject* marker = (this->*view.marker).Get()) {
+            Game_cam_pos = marker->transform()->position();
+            Game_cam_rot = marker->transform()->rotation();
+        }
+        cur_cam_size = view.runSize;
+        return;
+    }
+}
+
+// The joint markers go clear and the bars lose their flat drawing; their meshes stay.
+void UIManager::HideBuildMarks() {
+    auto collect = [](const engine::Ref<GameObject>& holder, std::vector<engine::Ref<engine::SpriteRenderer>>& into) {
+        if (!holder) return;
+        for (const engine::Transform* child : holder->transform()->Children())
+            if (auto* sprite = child->gameObject()->GetComponent<engine::SpriteRenderer>()) into.emplace_back(sprite);
+    };
+    collect(Points_Parent, points);
+    collect(Bar_Parent, bars);
+    for (const auto& point : points)
+        if (point) point->color = {0, 0, 0, 0};
+    for (const auto& bar : bars)
+        if (bar) bar->sprite = nullptr;
+}
+
+engine::Sequence UIManager::TrainTu_Tu() {
+    co_await engine::WaitSeconds{1};
+    if (SoundManager* sm = Sounds()) sm->TrainTuTu();
+}
+
+engine::Sequence UIManager::camera_go() {
+    cam_go = true;
+    co_await engine::WaitSeconds{kGlideSeconds};
+    cam_go = false;
+}
+
+void UIManager::FixedUpdate() {
+    if (cam_go)
+        Glide();
+    else
+        SetActive(Fog, false);
+}
+
+// Each step covers a fixed share of the way left, so the camera nears the pose without
+// landing on it; the size takes its run value at once. A level size outside the table never
+// chose a run view: the camera then keeps its build pose rather than fly to the origin.
+void UIManager::Glide() {
+    if (!Build_cam || cur_cam_size <= 0) return;
+    const float t = std::clamp(engine::Time::deltaTime * kGlideRate, 0.f, 1.f);
+    engine::Transform* cam = Build_cam->transform();
+    const engine::Vec3 p = cam->position();
+    cam->SetPositionAndRotation(p + (Game_cam_pos - p) * t, engine::Quat::Lerp(cam->rotation(), Game_cam_rot, t));
+    if (auto* camera = Build_cam->GetComponent<engine::Camera>()) camera->orthographicSize = cur_cam_size;
+}
+
+void UIManager::PauseBtn() {
+    if (!_pause) {
+        _pause = true;
+        delta = 0;
+        SetActive(Pause_Pan, true);
+        if (SoundManager* sm = Sounds()) sm->TrainMove(true);
+        engine::Time::timeScale = 0;
+        return;
+    }
+    _pause = false;
+    delta = 1;
+    SetActive(Pause_Pan, false);
+    // Build mode keeps time stopped; the run goes on.
+    if (build_time) return;
+    engine::Time::timeScale = 1;
+    if (SoundManager* sm = Sounds()) sm->TrainMove(false);
 }
 
 void UIManager::Restart() { engine::Engine::Current().LoadScene(0); }

@@ -77,8 +77,12 @@ public:
     bool game_time = false;  // a train run is under way
 
     void Start() override;
+    // The run's camera glide, step by step with the physics.
+    void FixedUpdate() override;
 
     void PlayScene();
+    void Play();
+    void PauseBtn();
     void Restart();
     void LikeBtn();
     void OpenLevelList();
@@ -99,6 +103,12 @@ private:
     engine::Sequence Timer();
     engine::Sequence ScrollPause();
     engine::Sequence ShowNotification(std::string text);
+    engine::Sequence TrainTu_Tu();
+    engine::Sequence camera_go();
+    void ReleaseTrain() const;
+    void ChooseRunView();
+    void HideBuildMarks();
+    void Glide();
 
     // The run view's camera glide and pause.
     engine::Vec3 Game_cam_pos;
