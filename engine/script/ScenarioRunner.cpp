@@ -1,6 +1,7 @@
 #include "engine/script/ScenarioRunner.h"
 
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -100,7 +101,7 @@ const std::map<std::string, ScenarioRunner::Handler>& ScenarioRunner::Commands()
         {"expect-log", &ScenarioRunner::DoExpectLog}, {"expect-no-log", &ScenarioRunner::DoExpectNoLog},
         {"clear-log", &ScenarioRunner::DoClearLog},   {"set", &ScenarioRunner::DoSet},
         {"print", &ScenarioRunner::DoPrint},          {"screenshot", &ScenarioRunner::DoScreenshot},
-        {"keep", &ScenarioRunner::DoKeep},
+        {"keep", &ScenarioRunner::DoKeep},            {"include", &ScenarioRunner::DoInclude},
         {"ads", &ScenarioRunner::DoAds},              {"expect-ads", &ScenarioRunner::DoExpectAds},
     };
     return table;
@@ -121,6 +122,7 @@ int ScenarioRunner::RunFile(const std::string& path) {
 int ScenarioRunner::RunText(const std::string& name, const std::string& text) {
     ScenarioReport r(name, out);
     report = &r;
+    scriptName = name;
     std::istringstream lines(text);
     std::string line;
     int status = 0;
@@ -402,6 +404,15 @@ void ScenarioRunner::DoPrint(const Args& a) {
 void ScenarioRunner::DoKeep(const Args& a) {
     Need(a, 2, 2, "keep NAME PATH");
     kept[a[0].text] = Resolve(a[1].text).Read();
+}
+
+// The commands of another file, beside this one, as if written here.
+void ScenarioRunner::DoInclude(const Args& a) {
+    Need(a, 1, 1, "include FILE");
+    const std::filesystem::path file = std::filesystem::path(scriptName).parent_path() / a[0].text;
+    std::ifstream in(file);
+    if (!in) throw ScriptError("cannot open " + file.string());
+    for (std::string line; std::getline(in, line);) Execute(line);
 }
 
 void ScenarioRunner::DoScreenshot(const Args& a) {

@@ -72,6 +72,7 @@ private:
     void DoSet(const Args& a);
     void DoPrint(const Args& a);
     void DoKeep(const Args& a);
+    void DoInclude(const Args& a);
     void DoScreenshot(const Args& a);
     void DoAds(const Args& a);
     void DoExpectAds(const Args& a);
@@ -89,6 +90,7 @@ private:
     std::ostream& out;
     size_t logMark = 0;
     std::map<std::string, Value> kept;  // values read by keep, named $NAME in expectations
+    std::string scriptName;  // the running scenario's file, for the files it includes
 };
 
 }  // namespace engine
