@@ -25,6 +25,7 @@ GameSession::GameSession(const Options& options) : drawing(options.drawing) {
     engine::Log::SetEcho(false);
     engine::Prefs::Open(folder + "/prefs.json");
     engine::Random::Seed(0);
+    if (options.prepare) options.prepare();
     if (drawing) {
         engine::WindowOptions wo;
         wo.width = options.width;

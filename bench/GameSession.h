@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@ public:
     struct Options {
         bool drawing = false;
         int width = 1280, height = 720;
+        std::function<void()> prepare;  // on the fresh preferences store, before the load
     };
     explicit GameSession(const Options& options);
     ~GameSession();
