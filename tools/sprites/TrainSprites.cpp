@@ -47,7 +47,10 @@ void Rivets(Canvas& c, float y, float from, float to, float step, Color body) {
 void TrainSprites::Write(const art::SpriteWriter& out) {
     out.Save("loco_red", Loco());
     const std::pair<const char*, std::uint32_t> wagons[] = {{"blue", 0x3D8BE0}, {"green", 0x4DB85A}, {"yellow", 0xF6C23E}};
-    for (auto [name, rgb] : wagons) out.Save(std::string("wagon_") + name, Wagon(Color::Hex(rgb)));
+    for (auto [name, rgb] : wagons) {
+        out.Save(std::string("wagon_") + name, Wagon(Color::Hex(rgb)));
+        out.Save(std::string("flatcar_") + name, Flatcar(Color::Hex(rgb)));
+    }
     const std::pair<const char*, std::uint32_t> cars[] = {{"red", 0xE24B3B}, {"blue", 0x3F7FD9}, {"white", 0xF1F3F5}, {"yellow", 0xF7C531}};
     for (auto [name, rgb] : cars) out.Save(std::string("car_") + name, Car(Color::Hex(rgb)));
     const std::pair<const char*, std::uint32_t> trucks[] = {{"orange", 0xF28A2E}, {"green", 0x4AA863}, {"blue", 0x3A6FB8}};
@@ -82,6 +85,23 @@ Canvas TrainSprites::Wagon(Color body) {
     c.Fill(Rect(0, 48, 128, 52), body.Darker(0.3f));
     c.Fill(Rect(0, 52, 128, 64), kChassis);
     Rivets(c, 50, 4, 124, 8, body.Darker(0.3f));
+    return c;
+}
+
+// 2.75 by 1.28 units at 64 pixels a unit, the car's middle in the middle: the load stands in
+// the clear upper half, the deck and wheels fill the lower one down to the rail.
+Canvas TrainSprites::Flatcar(Color rim) {
+    const Color deck = Color::Hex(0x455A64);
+    const Color wheel = Color::Hex(0x263238);
+    Canvas c(176, 82);
+    c.Fill(Rect(2, 52, 174, 70, 2), Paint::Linear({0, 52}, {0, 70}, Gradient{{0, deck.Lighter(0.18f)}, {1, deck.Darker(0.2f)}}));
+    c.Fill(Rect(0, 49, 176, 54, 1.5f), rim);
+    c.Fill(Rect(0, 49, 176, 50.5f), rim.Lighter(0.35f));
+    for (float x : {37.f, 139.f}) {
+        c.Fill(Shape::Circle({x, 66}, 16), wheel);
+        c.Fill(Shape::Circle({x, 66}, 16).Outline(1.2f), wheel.Lighter(0.25f));
+        c.Fill(Shape::Circle({x, 66}, 6), Color::Hex(0x90A4AE));
+    }
     return c;
 }
 

@@ -13,6 +13,7 @@ public:
 private:
     static art::Canvas Loco();
     static art::Canvas Wagon(art::Color body);
+    static art::Canvas Flatcar(art::Color rim);  // a menu car: deck and wheels, no sides
     static art::Canvas Car(art::Color body);
     static art::Canvas Truck(art::Color body);
     static art::Canvas Crate(art::Color wood);
