@@ -60,3 +60,9 @@ add_output_test(trestle.unknown-option 2
   COMMAND $<TARGET_FILE:trestle> --bogus)
 add_output_test(trestle.help 0 LINES "^Usage: trestle \\[options\\]$" "--script FILE" COMMAND $<TARGET_FILE:trestle> --help)
 add_output_test(trestle.version 0 LINES "^trestle [0-9]+\\.[0-9]+\\.[0-9]+$" COMMAND $<TARGET_FILE:trestle> --version)
+add_output_test(trestle.script-not-a-file 1
+  LINES "^ERROR tests/scenarios: cannot be read as a scenario file$" "^0 passed, 1 failed$"
+  COMMAND $<TARGET_FILE:trestle> --headless --script tests/scenarios)
+add_output_test(trestle.number-out-of-range 2
+  LINES "^trestle: bad value \"99999999999999999999\" for --frames$"
+  COMMAND $<TARGET_FILE:trestle> --headless --frames 99999999999999999999)

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -41,10 +42,13 @@ void VirtualFrames(Engine& engine, long count) {
     }
 }
 
+// Digits only, and no more than a long long holds: a value that does not fit is refused
+// rather than held at the limit.
 bool ParseWhole(const std::string& s, long long& out) {
     char* end = nullptr;
+    errno = 0;
     out = std::strtoll(s.c_str(), &end, 10);
-    return !s.empty() && !*end;
+    return !s.empty() && !*end && errno != ERANGE;
 }
 
 bool ParseSize(const std::string& s, int& w, int& h) {

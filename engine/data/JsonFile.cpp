@@ -14,7 +14,8 @@ nlohmann::json JsonFile::Read(const std::string& path) {
     text << in.rdbuf();
     try {
         return nlohmann::json::parse(text.str(), nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors and numbers too large for any field (1e400) alike.
         throw LoadError(path + ": not valid JSON (" + e.what() + ")");
     }
 }

@@ -56,6 +56,13 @@ void ObjectReader::FailIn(const std::string& source, const GameObject* obj, cons
 }
 
 GameObject* ObjectReader::Create(const json& j, Scene& scene, Transform* parent, const std::string& rootName) {
+    return CreateAt(j, scene, parent, rootName, 1);
+}
+
+GameObject* ObjectReader::CreateAt(const json& j, Scene& scene, Transform* parent, const std::string& rootName,
+                                   int depth) {
+    if (depth > kMaxDepth)
+        throw LoadError(file + ": objects are nested more than " + std::to_string(kMaxDepth) + " deep");
     if (!j.is_object()) throw LoadError(file, parent ? parent->gameObject()->Path() : "", "", "",
                                         "an object is written {...}, found " + JsonTypeName(j));
     std::string name = rootName;
@@ -77,7 +84,7 @@ GameObject* ObjectReader::Create(const json& j, Scene& scene, Transform* parent,
     if (j.contains("children")) {
         const json& kids = j["children"];
         if (!kids.is_array()) Fail(obj, "", "children", "expected a list, found " + JsonTypeName(kids));
-        for (const json& k : kids) Create(k, scene, obj->transform());
+        for (const json& k : kids) CreateAt(k, scene, obj->transform(), "", depth + 1);
     }
     return obj;
 }

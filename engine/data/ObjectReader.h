@@ -22,6 +22,10 @@ public:
     GameObject* Create(const nlohmann::json& j, Scene& scene, Transform* parent, const std::string& rootName = "");
     void ReadFields(RefResolver& refs);
 
+    // Objects nested deeper than this stop the load: no scene needs them, and every walk
+    // down a tree would need as much stack.
+    static constexpr int kMaxDepth = 256;
+
 private:
     struct PendingComponent {
         GameObject* object;
@@ -30,6 +34,8 @@ private:
         std::vector<std::pair<std::string, const nlohmann::json*>> fieldSets;
     };
 
+    GameObject* CreateAt(const nlohmann::json& j, Scene& scene, Transform* parent, const std::string& rootName,
+                         int depth);
     void ReadPlacement(GameObject* obj, const nlohmann::json& j);
     void CreateComponent(GameObject* obj, const nlohmann::json& entry, size_t index);
     void ReadComponentFields(const PendingComponent& p, RefResolver& refs);

@@ -1,19 +1,12 @@
 #include "engine/platform/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/math/NumberRange.h"
+#include "engine/platform/DurableFile.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -23,24 +16,9 @@ using nlohmann::json;
 
 namespace {
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return text;
-}
-
 std::optional<int> AsInt(const json& value) {
-    if (value.is_number_unsigned()) {
-        auto n = value.get<unsigned long long>();
-        return n <= (unsigned long long)INT_MAX ? std::optional<int>(int(n)) : std::nullopt;
-    }
-    if (!value.is_number_integer()) return std::nullopt;
-    auto n = value.get<long long>();
-    return n >= INT_MIN && n <= INT_MAX ? std::optional<int>(int(n)) : std::nullopt;
+    if (!value.is_number_integer() || !JsonFitsIn<int>(value)) return std::nullopt;
+    return value.get<int>();
 }
 
 // A section that is absent reads as empty; one that is there must be an object.
@@ -50,74 +28,67 @@ const json& Section(const json& doc, const char* name) {
     return it == doc.end() ? empty : *it;
 }
 
-// Never overwrites an earlier file kept aside: the player may want both back.
-std::string AsideName(const std::string& path) {
-    std::error_code ec;
-    std::string name = path + ".unreadable";
-    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) name = path + ".unreadable-" + std::to_string(n);
-    return name;
-}
-
-void KeepAside(const std::string& path) {
-    std::string aside = AsideName(path);
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    if (ec)
-        Log::Line("Prefs: cannot read " + path + " nor move it aside (" + ec.message() + "); starting empty");
-    else
-        Log::Line("Prefs: cannot read " + path + "; kept it as " + aside + " and started empty");
-}
-
-bool WriteSynced(const std::string& path, const std::string& text) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-    return std::fclose(f) == 0 && ok;
-}
-
-// A rename is durable only once the folder that holds the name reaches the disk.
-void SyncFolder(const fs::path& file) {
-    fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
+bool IsSection(const std::string& key) { return key == "ints" || key == "strings"; }
 
 }  // namespace
+
+struct Prefs::OpenFile {
+    explicit OpenFile(const std::string& path) : path(path), file(path) {}
+    std::string path;  // as given
+    DurableFile file;
+    bool readOnly = false;
+    json unknown = json::object();  // top-level members of other programs or versions
+};
 
 std::map<std::string, Prefs::Entry>& Prefs::Store() {
     static std::map<std::string, Entry> store;
     return store;
 }
 
-std::string& Prefs::OpenPath() {
-    static std::string path;
-    return path;
+std::unique_ptr<Prefs::OpenFile>& Prefs::File() {
+    static std::unique_ptr<OpenFile> file;
+    return file;
 }
 
 void Prefs::Open(const std::string& path) {
     Close();
-    OpenPath() = path;
-    fs::path file(path);
+    fs::path folder = fs::path(path).parent_path();
     std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (!folder.empty()) fs::create_directories(folder, ec);
     if (ec) Log::Line("Prefs: cannot create the folder of " + path + " (" + ec.message() + ")");
-    // A temporary file is what a write left when it never reached its rename.
-    fs::remove(path + ".tmp", ec);
-    if (!fs::exists(fs::symlink_status(file, ec))) return;
-    auto text = ReadWholeFile(path);
+    auto& open = File() = std::make_unique<OpenFile>(path);
+    const DurableFile& file = open->file;
+    open->readOnly = !open->file.Lock();
+    if (open->readOnly)
+        Log::Line("Prefs: another copy of the program is using " + path +
+                  "; this copy will not save anything until it is the only one");
+    else
+        file.RemoveLeftovers();
+    if (!file.Exists()) return;
+    auto text = file.Read();
     if (text && Load(*text)) return;
     Store().clear();
-    KeepAside(path);
+    open->unknown = json::object();
+    std::string aside;
+    if (open->readOnly)
+        Log::Line("Prefs: cannot read " + path + "; starting empty");
+    else if (file.KeepAside(aside))
+        Log::Line("Prefs: cannot read " + path + "; kept it as " + aside + " and started empty");
+    else
+        Log::Line("Prefs: cannot read " + path + " nor move it aside (" + aside + "); starting empty");
 }
 
 void Prefs::Close() {
-    OpenPath().clear();
+    File().reset();
     Store().clear();
 }
 
-const std::string& Prefs::Path() { return OpenPath(); }
+const std::string& Prefs::Path() {
+    static const std::string none;
+    return File() ? File()->path : none;
+}
+
+bool Prefs::ReadOnly() { return File() && File()->readOnly; }
 
 std::string Prefs::DefaultPath(const std::string& appName) {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -178,11 +149,16 @@ bool Prefs::Load(const std::string& text) {
     }
     for (auto& [key, value] : strings.items())
         if (!value.is_string() || !store.emplace(key, value.get<std::string>()).second) return false;
+    if (File())
+        for (auto& [key, value] : doc.items())
+            if (!IsSection(key)) File()->unknown[key] = value;
     return true;
 }
 
 std::string Prefs::Serialize() {
-    json doc = {{"ints", json::object()}, {"strings", json::object()}};
+    json doc = File()->unknown;
+    doc["ints"] = json::object();
+    doc["strings"] = json::object();
     for (auto& [key, entry] : Store()) {
         if (auto* n = std::get_if<int>(&entry))
             doc["ints"][key] = *n;
@@ -194,22 +170,9 @@ std::string Prefs::Serialize() {
 }
 
 void Prefs::Write() {
-    const std::string& path = OpenPath();
-    if (path.empty()) return;
-    const std::string temporary = path + ".tmp";
-    if (!WriteSynced(temporary, Serialize())) {
-        Log::Line("Prefs: cannot write " + temporary + " (" + std::strerror(errno) + ")");
-        return;
-    }
-    if (simulateCrashBeforeRename) {
-        simulateCrashBeforeRename = false;
-        return;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        Log::Line("Prefs: cannot replace " + path + " (" + std::strerror(errno) + ")");
-        return;
-    }
-    SyncFolder(path);
+    if (!File() || File()->readOnly) return;
+    const std::string why = File()->file.Replace(Serialize());
+    if (!why.empty()) Log::Line("Prefs: " + why);
 }
 
 }  // namespace engine

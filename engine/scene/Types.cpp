@@ -29,6 +29,8 @@ std::string ComponentTypeName(const std::type_info& t) {
     return pos == std::string::npos ? n : n.substr(pos + 2);
 }
 
+DataError OutOfRange(const json& number) { return DataError("", "the number " + number.dump() + " is out of range"); }
+
 const ClassInfo* FindClassInfo(const std::type_info& t) { return TypeRegistry::Get().FindByType(t); }
 
 void BoolDesc::Read(void* d, const json& j, RefResolver&) const {
@@ -65,13 +67,18 @@ void ValueDesc::Read(void* d, const json& j, RefResolver&) const {
 
 namespace {
 
+float JsonFloat(const json& j) {
+    if (!JsonFitsIn<float>(j)) throw OutOfRange(j);
+    return j.get<float>();
+}
+
 void ReadFloats(const json& j, float* out, const char* const* names, size_t n, size_t minCount) {
     if (j.is_array()) {
         if (j.size() < minCount || j.size() > n)
             throw DataError("", "expected " + std::to_string(minCount) + " to " + std::to_string(n) + " numbers");
         for (size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) throw DataError("", "expected numbers in the list");
-            out[i] = j[i].get<float>();
+            out[i] = JsonFloat(j[i]);
         }
         return;
     }
@@ -81,7 +88,11 @@ void ReadFloats(const json& j, float* out, const char* const* names, size_t n, s
             while (k < n && it.key() != names[k]) ++k;
             if (k == n) throw DataError("." + it.key(), "unknown member");
             if (!it->is_number()) throw DataError("." + it.key(), "expected a number");
-            out[k] = it->get<float>();
+            try {
+                out[k] = JsonFloat(*it);
+            } catch (const DataError& e) {
+                throw DataError("." + it.key(), e.what());
+            }
         }
         return;
     }
@@ -165,7 +176,7 @@ Cursor ColorDesc::Member(void* p, std::string_view n) const { return FloatMember
 
 void QuatDesc::Read(void* d, const json& j, RefResolver&) const {
     Vec3 e;
-    if (j.is_number()) e.z = j.get<float>();  // a single number: rotation about z
+    if (j.is_number()) e.z = JsonFloat(j);  // a single number: rotation about z
     else ReadFloats(j, &e.x, kXyz, 3, 1);
     *static_cast<Quat*>(d) = Quat::Euler(e);
 }

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/math/NumberRange.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Asset.h"
@@ -30,6 +31,7 @@ struct EnumNames {
 // Registry lookup for record types, defined in TypeRegistry.cpp.
 const ClassInfo* FindClassInfo(const std::type_info& t);
 std::string JsonTypeName(const nlohmann::json& j);
+DataError OutOfRange(const nlohmann::json& number);  // a number its field cannot hold
 
 template <class T>
 struct BasicDesc : TypeDesc {
@@ -54,11 +56,12 @@ struct NumberDesc : BasicDesc<N> {
         if constexpr (std::is_integral_v<N>) {
             if (!j.is_number_integer()) throw DataError("", "expected a whole number");
         }
+        if (!JsonFitsIn<N>(j)) throw OutOfRange(j);
         *static_cast<N*>(d) = j.get<N>();
     }
     Value Get(const void* p) const override { return static_cast<double>(*static_cast<const N*>(p)); }
     bool Set(void* p, const Value& v) const override {
-        if (!v.IsNumber()) return false;
+        if (!v.IsNumber() || !FitsIn<N>(v.AsNumber())) return false;
         *static_cast<N*>(p) = static_cast<N>(v.AsNumber());
         return true;
     }
@@ -76,7 +79,11 @@ struct EnumDesc : BasicDesc<E> {
     EnumDesc() : BasicDesc<E>(Kind::Enum, "enum") {}
     void Read(void* d, const nlohmann::json& j, RefResolver&) const override {
         const auto& names = EnumNames<E>::names;
-        if (j.is_number_integer()) { *static_cast<E*>(d) = static_cast<E>(j.get<int>()); return; }
+        if (j.is_number_integer()) {
+            if (!JsonFitsIn<int>(j)) throw OutOfRange(j);
+            *static_cast<E*>(d) = static_cast<E>(j.get<int>());
+            return;
+        }
         if (j.is_string())
             for (size_t i = 0; i < names.size(); ++i)
                 if (names[i] == j.get<std::string>()) { *static_cast<E*>(d) = static_cast<E>(i); return; }
@@ -84,7 +91,11 @@ struct EnumDesc : BasicDesc<E> {
     }
     Value Get(const void* p) const override { return static_cast<int>(*static_cast<const E*>(p)); }
     bool Set(void* p, const Value& v) const override {
-        if (v.IsNumber()) { *static_cast<E*>(p) = static_cast<E>(static_cast<int>(v.AsNumber())); return true; }
+        if (v.IsNumber()) {
+            if (!FitsIn<int>(v.AsNumber())) return false;
+            *static_cast<E*>(p) = static_cast<E>(static_cast<int>(v.AsNumber()));
+            return true;
+        }
         const auto& names = EnumNames<E>::names;
         if (v.IsString())
             for (size_t i = 0; i < names.size(); ++i)

@@ -1,11 +1,13 @@
 #include "engine/script/ScenarioRunner.h"
 
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/data/LoadError.h"
+#include "engine/math/NumberRange.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
@@ -32,11 +34,16 @@ double NumberArg(const ScriptToken& t) {
     return v->AsNumber();
 }
 
-long WholeArg(const ScriptToken& t) {
+// A whole number from min to max.
+long long WholeArg(const ScriptToken& t, long long min, long long max) {
     double d = NumberArg(t);
-    if (d != double(long(d))) throw ScriptError("expected a whole number, found " + t.text);
-    return long(d);
+    if (d != std::trunc(d)) throw ScriptError("expected a whole number, found " + t.text);
+    if (!FitsIn<long long>(d) || (long long)d < min || (long long)d > max)
+        throw ScriptError(t.text + " is out of range: " + std::to_string(min) + " to " + std::to_string(max));
+    return (long long)d;
 }
+
+constexpr long long kMaxScreen = 65536;  // pixels a side, as no display has more
 
 const std::string& TextArg(const ScriptToken& t) {
     if (!t.quoted) throw ScriptError("expected a text in double quotes, found " + t.text);
@@ -108,14 +115,16 @@ const std::map<std::string, ScenarioRunner::Handler>& ScenarioRunner::Commands()
 }
 
 int ScenarioRunner::RunFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        out << "ERROR " << path << ": cannot be opened" << std::endl;
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path);
+    std::stringstream text;
+    if (in.is_open()) text << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
+        out << "ERROR " << path << ": cannot be read as a scenario file" << std::endl;
         out << "0 passed, 1 failed" << std::endl;
         return 1;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     return RunText(path, text.str());
 }
 
@@ -126,10 +135,14 @@ int ScenarioRunner::RunText(const std::string& name, const std::string& text) {
     std::istringstream lines(text);
     std::string line;
     int status = 0;
+    bool anyCommand = false;
     for (int number = 1; std::getline(lines, line); ++number) {
         r.At(number, Trim(line));
         try {
-            Execute(line);
+            Args words = ScriptTokenizer::Split(line);
+            if (words.empty()) continue;
+            anyCommand = true;
+            Execute(words);
         } catch (const LoadError& e) {
             r.Error(e.what());
             status = 2;  // bad scene data ends the run, as it ends the program
@@ -139,15 +152,18 @@ int ScenarioRunner::RunText(const std::string& name, const std::string& text) {
         }
     }
     app.Stop();
+    // A scenario that does nothing proves nothing: most likely the wrong file.
+    if (!anyCommand) {
+        r.At(1, "");
+        r.Error("no command in the whole file");
+    }
     r.Summary();
     report = nullptr;
     if (status) return status;
     return r.failures() ? 1 : 0;
 }
 
-void ScenarioRunner::Execute(const std::string& line) {
-    Args words = ScriptTokenizer::Split(line);
-    if (words.empty()) return;
+void ScenarioRunner::Execute(const Args& words) {
     const auto& table = Commands();
     auto it = words[0].quoted ? table.end() : table.find(words[0].text);
     if (it == table.end()) throw ScriptError("unknown command " + words[0].text);
@@ -186,7 +202,7 @@ void ScenarioRunner::DoPrefs(const Args& a) {
         Prefs::DeleteAll();
     } else if (what == "set-int") {
         Need(a, 3, 3, usage);
-        Prefs::SetInt(a[1].text, int(WholeArg(a[2])));
+        Prefs::SetInt(a[1].text, int(WholeArg(a[2], INT_MIN, INT_MAX)));
     } else if (what == "set-string") {
         Need(a, 3, 3, usage);
         Prefs::SetString(a[1].text, TextArg(a[2]));
@@ -212,17 +228,13 @@ void ScenarioRunner::DoClock(const Args& a) {
 
 void ScenarioRunner::DoSeed(const Args& a) {
     Need(a, 1, 1, "seed N");
-    long n = WholeArg(a[0]);
-    if (n < 0) throw ScriptError("a seed is not negative");
-    app.SetSeed(uint64_t(n));
+    app.SetSeed(uint64_t(WholeArg(a[0], 0, LLONG_MAX)));
 }
 
 void ScenarioRunner::DoScreen(const Args& a) {
     Need(a, 2, 2, "screen W H");
-    long w = WholeArg(a[0]), h = WholeArg(a[1]);
-    if (w <= 0 || h <= 0) throw ScriptError("a screen has a positive size");
-    Input::screenWidth = int(w);
-    Input::screenHeight = int(h);
+    Input::screenWidth = int(WholeArg(a[0], 1, kMaxScreen));
+    Input::screenHeight = int(WholeArg(a[1], 1, kMaxScreen));
 }
 
 void ScenarioRunner::DoStart(const Args& a) {
@@ -244,9 +256,7 @@ void ScenarioRunner::DoRestartApp(const Args& a) {
 
 void ScenarioRunner::DoFrames(const Args& a) {
     Need(a, 1, 1, "frames N");
-    long n = WholeArg(a[0]);
-    if (n < 0) throw ScriptError("a frame count is not negative");
-    app.Frames(n);
+    app.Frames(long(WholeArg(a[0], 0, LONG_MAX)));
 }
 
 void ScenarioRunner::DoSeconds(const Args& a) {
@@ -412,7 +422,8 @@ void ScenarioRunner::DoInclude(const Args& a) {
     const std::filesystem::path file = std::filesystem::path(scriptName).parent_path() / a[0].text;
     std::ifstream in(file);
     if (!in) throw ScriptError("cannot open " + file.string());
-    for (std::string line; std::getline(in, line);) Execute(line);
+    for (std::string line; std::getline(in, line);)
+        if (Args words = ScriptTokenizer::Split(line); !words.empty()) Execute(words);
 }
 
 void ScenarioRunner::DoScreenshot(const Args& a) {

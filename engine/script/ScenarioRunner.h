@@ -44,7 +44,7 @@ private:
     using Args = std::vector<ScriptToken>;
     using Handler = void (ScenarioRunner::*)(const Args&);
 
-    void Execute(const std::string& line);
+    void Execute(const Args& words);
     static const std::map<std::string, Handler>& Commands();
 
     void DoPrefs(const Args& a);

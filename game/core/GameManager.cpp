@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/NumberRange.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/time/Time.h"
@@ -13,10 +14,15 @@ using engine::Prefs;
 
 namespace {
 
-// Gems are whole: a price of -7.8 costs 7.
-int WholeGems(float amount) { return static_cast<int>(amount); }
+// Gems are whole: a price of -7.8 costs 7. Counts stop at the limits of an int rather than
+// wrap, however large a price or a balance.
+int WholeGems(float amount) { return engine::Saturated<int>(amount); }
 
-void AddToPref(const char* key, int amount) { Prefs::SetInt(key, Prefs::GetInt(key) + amount); }
+int Sum(int a, int b) { return engine::Saturated<int>(static_cast<long long>(a) + b); }
+
+int GemsAfter(int amount) { return Sum(Prefs::GetInt("Gems"), amount); }
+
+void AddToPref(const char* key, int amount) { Prefs::SetInt(key, Sum(Prefs::GetInt(key), amount)); }
 
 void SetCounter(const engine::Ref<engine::Text>& text, const char* key) {
     if (text) text->text = std::to_string(Prefs::GetInt(key));
@@ -38,7 +44,7 @@ void GameManager::BudgetStart() {
 
 bool GameManager::CanPlaceItem(float itemCost, bool carbon) const {
     // The gem balance must stay at zero or above after the payment.
-    if (carbon) return Prefs::GetInt("Gems") + WholeGems(itemCost) >= 0;
+    if (carbon) return GemsAfter(WholeGems(itemCost)) >= 0;
     return CurrentBudget >= itemCost;
 }
 
@@ -57,7 +63,7 @@ void GameManager::PayWithGems(float itemCost) {
     Log::Line("carb6");
     const int gems = WholeGems(itemCost);
     // A refund is always credited; a payment only when the balance covers it.
-    if (gems < 0 && Prefs::GetInt("Gems") + gems < 0) return;
+    if (gems < 0 && GemsAfter(gems) < 0) return;
     StarGemsUpdate(0, gems);
     Log::Line("minus gems");
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/NumberRange.h"
+
 namespace game {
 
 using Json = nlohmann::ordered_json;
@@ -29,17 +31,17 @@ Json SuchaJson(const Sucha& s) {
             {"_open", s._open}};
 }
 
-// Reads a member when present; a member of the wrong kind makes the whole text unreadable.
+// Reads a member when present; a member of the wrong kind, or a number out of the member's
+// range, makes the whole text unreadable: never a different number.
 template <class T>
 void Take(const Json& j, const char* name, T& out) {
     auto it = j.find(name);
     if (it == j.end()) return;
     if constexpr (std::is_same_v<T, bool>) {
         if (!it->is_boolean()) throw std::invalid_argument(name);
-    } else if constexpr (std::is_integral_v<T>) {
-        if (!it->is_number_integer()) throw std::invalid_argument(name);
     } else {
-        if (!it->is_number()) throw std::invalid_argument(name);
+        if (std::is_integral_v<T> ? !it->is_number_integer() : !it->is_number()) throw std::invalid_argument(name);
+        if (!engine::JsonFitsIn<T>(*it)) throw std::out_of_range(name);
     }
     out = it->template get<T>();
 }

@@ -43,6 +43,8 @@ TEST(ProgramOptions, RejectsWhatItDoesNotKnow) {
         {{"--seed", "-1"}, "bad value \"-1\" for --seed"},
         {{"--size", "800"}, "bad value \"800\" for --size"},
         {{"--frames", "many"}, "bad value \"many\" for --frames"},
+        {{"--frames", "99999999999999999999"}, "bad value \"99999999999999999999\" for --frames"},
+        {{"--seed=18446744073709551616"}, "bad value \"18446744073709551616\" for --seed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);

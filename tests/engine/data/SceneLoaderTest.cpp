@@ -133,6 +133,14 @@ const BrokenCase kBroken[] = {
     {"bad placement", R"({"objects": [{"name": "M", "position": [1, "a"]}]})",
      R"(object "M", field position: expected numbers in the list)"},
     {"unknown field of the file", R"({"objects": [], "lights": []})", R"(field lights: unknown field of a scene file)"},
+    {"whole number out of range", R"({"objects": [{"name": "M", "components": [{"type": "HostManager", "score": 4294967296}]}]})",
+     R"(object "M", component HostManager, field score: the number 4294967296 is out of range)"},
+    {"float out of range", R"({"objects": [{"name": "M", "components": [{"type": "HostManager", "speed": -1e39}]}]})",
+     R"(object "M", component HostManager, field speed: the number -1e+39 is out of range)"},
+    {"placement out of range", R"({"objects": [{"name": "M", "layer": 2147483648, "position": [0, 1]}]})",
+     R"(object "M", field layer: the number 2147483648 is out of range)"},
+    {"position out of range", R"({"objects": [{"name": "M", "position": {"x": 0, "y": 3e38, "z": 1e300}}]})",
+     R"(object "M", field position.z: the number 1e+300 is out of range)"},
 };
 
 TEST_F(SceneFiles, BadDataStopsTheLoadWithOneMessageNamingFileObjectAndField) {
@@ -155,6 +163,14 @@ TEST_F(SceneFiles, MissingOrMalformedFilesAreNamed) {
     EXPECT_EQ(LoadMessage(R"({"templates": ["Ghost"]})"),
               ScenePath() + ": field templates[0]: no template file " + (dir / "templates" / "Ghost.json").string());
     EXPECT_EQ(LoadMessage(R"({"objects": [}")").rfind(ScenePath() + ": not valid JSON (", 0), 0u);
+
+    EXPECT_EQ(LoadMessage(R"({"objects": [{"name": "M", "position": [1e400, 0]}]})").rfind(ScenePath() + ": not valid JSON (", 0),
+              0u);
+    std::string deep = R"({"objects": [)";
+    for (int i = 0; i < 100000; ++i) deep += R"({"name": "M", "children": [)";
+    deep += R"({"name": "M"})";
+    for (int i = 0; i < 100000; ++i) deep += "]}";
+    EXPECT_EQ(LoadMessage(deep + "]}"), ScenePath() + ": objects are nested more than 256 deep");
 
     Write("templates/Crate.json", R"({"children": [{"name": "Lid", "components": [{"type": "HostCrate", "hits": true}]}]})");
     EXPECT_EQ(LoadMessage(R"({"templates": ["Crate"]})"),

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -7,9 +10,13 @@
 #include <fstream>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/DurableFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 
+using engine::DurableFile;
 using engine::Log;
 using engine::Prefs;
 namespace fs = std::filesystem;
@@ -22,6 +29,19 @@ std::string ReadFile(const fs::path& path) {
 }
 
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Temporary files that writes left in the folder.
+int Leftovers(const fs::path& folder) {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) n += entry.path().filename().string().find(".tmp") != std::string::npos;
+    return n;
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
 
 class PrefsFile : public ::testing::Test {
 protected:
@@ -36,7 +56,7 @@ protected:
         Log::Clear();
     }
     void TearDown() override {
-        Prefs::simulateCrashBeforeRename = false;
+        DurableFile::simulateCrashBeforeRename = false;
         Prefs::Close();
         Log::SetEcho(true);
         fs::remove_all(folder);
@@ -113,14 +133,14 @@ TEST_F(PrefsFile, CrashBeforeRenameKeepsTheOldFile) {
     Prefs::Open(path);
     Prefs::SetInt("Gems", 5);
     Prefs::SetString("LastAd", "2025-01-01 10:00:00");
-    Prefs::simulateCrashBeforeRename = true;
+    DurableFile::simulateCrashBeforeRename = true;
     Prefs::SetInt("Gems", 9);
-    EXPECT_TRUE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(Leftovers(folder), 1);
 
     Reopen();
     EXPECT_EQ(Prefs::GetInt("Gems"), 5);
     EXPECT_EQ(Prefs::GetString("LastAd"), "2025-01-01 10:00:00");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(Leftovers(folder), 0);
     Prefs::SetInt("Gems", 6);  // the hook stopped one write only
     Reopen();
     EXPECT_EQ(Prefs::GetInt("Gems"), 6);
@@ -128,7 +148,7 @@ TEST_F(PrefsFile, CrashBeforeRenameKeepsTheOldFile) {
 
 TEST_F(PrefsFile, CrashDuringTheFirstWriteLeavesNoStore) {
     Prefs::Open(path);
-    Prefs::simulateCrashBeforeRename = true;
+    DurableFile::simulateCrashBeforeRename = true;
     Prefs::SetInt("Gems", 9);
     Reopen();
     EXPECT_FALSE(Prefs::HasKey("Gems"));
@@ -207,6 +227,69 @@ TEST_F(PrefsFile, ExtremeIntegersAndMissingSectionsRead) {
     EXPECT_EQ(Prefs::GetInt("Max"), INT_MAX);
     EXPECT_EQ(Prefs::GetInt("Min"), INT_MIN);
     EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(PrefsFile, WritesKeepTheModeTheLinkAndWhatOthersStored) {
+    fs::create_directories(folder / "real");
+    const std::string real = (folder / "real" / "prefs.json").string();
+    WriteFile(real, R"({"ints": {"Gems": 1}, "cloud": {"id": "x7"}, "version": 3})");
+    ::chmod(real.c_str(), 0600);
+    fs::create_symlink(fs::path("real") / "prefs.json", path);
+    Prefs::Open(path);
+    Prefs::SetInt("Gems", 2);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ModeOf(real), 0600u);
+    const auto doc = nlohmann::json::parse(ReadFile(real));
+    EXPECT_EQ(doc["ints"]["Gems"], 2);
+    EXPECT_EQ(doc["cloud"]["id"], "x7");
+    EXPECT_EQ(doc["version"], 3);
+    ::chmod(real.c_str(), 0640);
+    Prefs::DeleteAll();
+    EXPECT_EQ(ModeOf(real), 0640u);
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(real))["version"], 3);
+}
+
+// A name beside the file that someone else made is never written into.
+TEST_F(PrefsFile, WritesNeverGoThroughAForeignTemporaryName) {
+    Prefs::Open(path);
+    WriteFile(folder / "other", "keep");
+    fs::create_symlink(folder / "other", path + ".tmp");
+    Prefs::SetInt("Gems", 3);
+    EXPECT_EQ(ReadFile(folder / "other"), "keep");
+    EXPECT_FALSE(fs::is_symlink(path));
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("Gems"), 3);
+}
+
+// While another copy of the program has the file, this one reads it, says so, and never
+// writes, nor clears what the other copy may be in the middle of writing.
+TEST_F(PrefsFile, ASecondCopyIsToldAndLeavesTheFileAlone) {
+    Prefs::Open(path);
+    Prefs::SetInt("Gems", 5);
+    DurableFile::simulateCrashBeforeRename = true;
+    Prefs::SetInt("Gems", 6);  // the other copy's write in progress
+    Prefs::Close();
+    const std::string saved = ReadFile(path);
+    int other = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    Log::Clear();
+    Prefs::Open(path);
+    EXPECT_TRUE(Prefs::ReadOnly());
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find("another copy of the program is using " + path), std::string::npos);
+    EXPECT_EQ(Prefs::GetInt("Gems"), 5);
+    Prefs::SetInt("Gems", 9);
+    Prefs::DeleteAll();
+    EXPECT_EQ(ReadFile(path), saved);
+    EXPECT_EQ(Leftovers(folder), 1);
+
+    ::close(other);
+    Reopen();  // the other copy has gone: this one writes again
+    EXPECT_FALSE(Prefs::ReadOnly());
+    Prefs::SetInt("Gems", 7);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("Gems"), 7);
 }
 
 TEST(PrefsMemory, WithoutOpenTheStoreLivesInMemory) {

@@ -109,12 +109,41 @@ TEST_F(Runner, CommandsThatCannotRunSayWhy) {
         {"press 1 2", "there is no main camera"},
         {"call HostManager", "call names an operation after a path"},
         {"screenshot a.png", "this program cannot draw"},
+        {"prefs set-int K 2147483648", "2147483648 is out of range: -2147483648 to 2147483647"},
+        {"screen 1e10 720", "1e10 is out of range: 1 to 65536"},
+        {"screen 1280 0", "0 is out of range: 1 to 65536"},
+        {"frames 1e30", "1e30 is out of range: 0 to 9223372036854775807"},
+        {"seed -1", "-1 is out of range: 0 to 9223372036854775807"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         out.str("");
         EXPECT_EQ(Run(c.line), 1);
         EXPECT_EQ(out.str().rfind(std::string("ERROR t.scn:1: ") + c.why, 0), 0u) << out.str();
+    }
+}
+
+TEST_F(Runner, FieldsTakeOnlyNumbersTheyCanHold) {
+    EXPECT_EQ(Run("start\nset HostManager.score 1e30\nset HostManager.speed -1e39\nset HostManager.score -2147483648\n"
+                  "expect HostManager.score == -2147483648\nexpect HostManager.speed == 1\n"),
+              1);
+    EXPECT_EQ(out.str(),
+              "ERROR t.scn:2: HostManager.score (a int) cannot take 1e+30\n"
+              "ERROR t.scn:3: HostManager.speed (a float) cannot take -1e+39\n"
+              "2 passed, 2 failed\n");
+}
+
+TEST_F(Runner, AScenarioWithoutCommandsOrNoFileAtAllFails) {
+    EXPECT_EQ(Run("# only a comment\n\n"), 1);
+    EXPECT_EQ(out.str(), "ERROR t.scn:1: no command in the whole file\n0 passed, 1 failed\n");
+    const auto folder = std::filesystem::temp_directory_path();
+    for (const std::string& path : {folder.string(), (folder / "no-such-scenario.scn").string()}) {
+        out.str("");
+        ScenarioRunner::Setup setup;
+        setup.makeEngine = [] { return std::make_unique<engine::Engine>(); };
+        ScenarioRunner runner(std::move(setup), out);
+        EXPECT_EQ(runner.RunFile(path), 1);
+        EXPECT_EQ(out.str(), "ERROR " + path + ": cannot be read as a scenario file\n0 passed, 1 failed\n");
     }
 }
 

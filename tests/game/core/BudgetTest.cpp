@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "../fixtures/GameWorld.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -84,6 +86,10 @@ TEST_F(Budget, GemPathNeverGoesBelowZero) {
         {0, -0.5f, true, 0},
         {0, 5.f, true, 5},     // a refund is always credited
         {-2, 3.9f, true, 1},
+        {INT_MAX, 5.f, true, INT_MAX},  // sums stop at the limits of the balance
+        {5, 1e30f, true, INT_MAX},
+        {5, -1e30f, false, 5},
+        {-2, -2147483647.f, false, -2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.gems) + " gems, amount " + std::to_string(c.amount));
@@ -108,6 +114,12 @@ TEST_F(Budget, StarsAndGemsAddUpInTheStoreAndOnScreen) {
 
     gm->StarGemsUpdate(0, -30);  // nothing stops a debit
     EXPECT_EQ(Screens().Gems_Count->text, "-5");
+
+    Prefs::SetInt("StarCount", INT_MIN + 1);
+    Prefs::SetInt("Gems", INT_MAX - 1);
+    gm->StarGemsUpdate(-2, 3);  // a reward on a full balance stops at the limit
+    EXPECT_EQ(Prefs::GetInt("StarCount"), INT_MIN);
+    EXPECT_EQ(Prefs::GetInt("Gems"), INT_MAX);
 }
 
 }  // namespace

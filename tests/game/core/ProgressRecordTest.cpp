@@ -117,4 +117,29 @@ TEST(ProgressRecordText, TextsThatAreNoRecordAreRefused) {
         EXPECT_FALSE(ProgressRecord::Read(text)) << text;
 }
 
+// A number the record cannot hold makes it unreadable rather than a different number.
+TEST(ProgressRecordText, NumbersOutOfRangeAreRefused) {
+    for (const char* text : {R"({"crystals": 4294967338})", R"({"crystals": 9223372036854775808})",
+                             R"({"star_count": -2147483649})", R"({"level": 18446744073709551615})",
+                             R"({"levellist": [{"stars": 1099511627776}]})", R"({"levellist": [{"cam_size": 1e39}]})",
+                             R"({"levellist": [{"cam_size": -3.5e38}]})", R"({"suchalist": [{"cost": 2147483648}]})"})
+        EXPECT_FALSE(ProgressRecord::Read(text)) << text;
+}
+
+// Whatever reading accepts, writing gives back, down to the last bit of a float.
+TEST(ProgressRecordText, WhatIsReadIsWrittenBackTheSame) {
+    for (const char* text : {R"({"crystals": 2147483647, "level": -2147483648})",
+                             R"({"levellist": [{"cam_size": 3.4028234663852886e38, "budget": -2147483648}]})",
+                             R"({"levellist": [{"cam_size": 1e-45}, {"cam_size": -0.0}, {"cam_size": 123456789012}]})",
+                             R"({"levellist": [{"cam_size": 0.1}], "suchalist": [{"cost": 2147483647}]})"}) {
+        SCOPED_TRACE(text);
+        const auto first = ProgressRecord::Read(text);
+        ASSERT_TRUE(first);
+        const std::string written = ProgressRecord::Write(*first);
+        const auto again = ProgressRecord::Read(written);
+        ASSERT_TRUE(again) << written;
+        EXPECT_EQ(ProgressRecord::Write(*again), written);
+    }
+}
+
 }  // namespace
