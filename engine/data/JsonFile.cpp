@@ -1,5 +1,6 @@
 #include "engine/data/JsonFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -8,8 +9,11 @@
 namespace engine {
 
 nlohmann::json JsonFile::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(path + ": cannot be opened");
+    // Only a plain file: a folder or a device (/dev/zero) is no scene data and may never end.
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) throw LoadError(path + ": cannot be opened");
     std::stringstream text;
     text << in.rdbuf();
     try {
