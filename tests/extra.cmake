@@ -66,3 +66,7 @@ add_output_test(trestle.script-not-a-file 1
 add_output_test(trestle.number-out-of-range 2
   LINES "^trestle: bad value \"99999999999999999999\" for --frames$"
   COMMAND $<TARGET_FILE:trestle> --headless --frames 99999999999999999999)
+# A minute of random play on the real scene, with the game's own watch for stuck states.
+add_output_test(monkey.one-minute 0
+  LINES "never stuck$"
+  COMMAND $<TARGET_FILE:trestle> --headless --monkey 60 --seed 1)

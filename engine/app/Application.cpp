@@ -80,6 +80,7 @@ bool ReadValue(Application::Options& o, const std::string& opt, const std::strin
     else if (opt == "--screenshot") o.screenshot = value;
     else if (opt == "--seed" && ParseWhole(value, n) && n >= 0) o.seed = uint64_t(n);
     else if (opt == "--frames" && ParseWhole(value, n) && n >= 0) o.frames = long(n);
+    else if (opt == "--monkey" && ParseWhole(value, n) && n > 0) o.monkey = long(n);
     else if (opt == "--size" && ParseSize(value, o.width, o.height)) {}
     else {
         error = "bad value \"" + value + "\" for " + opt;
@@ -90,7 +91,7 @@ bool ReadValue(Application::Options& o, const std::string& opt, const std::strin
 
 bool IsValueOption(const std::string& opt) {
     return opt == "--script" || opt == "--prefs" || opt == "--scene" || opt == "--seed" || opt == "--size" ||
-           opt == "--screenshot" || opt == "--frames";
+           opt == "--screenshot" || opt == "--frames" || opt == "--monkey";
 }
 
 bool ReadFlag(Application::Options& o, const std::string& opt) {
@@ -136,6 +137,7 @@ std::string Application::Usage(const std::string& name) {
            "  --check-scene        run the scene-authoring pass over the scene, its parts and\n"
            "                       templates; list each object it moves, status 1 if any\n"
            "  --fix                with --check-scene: write the new positions into the files\n"
+           "  --monkey SECONDS     play at random for SECONDS of virtual time; fails when stuck\n"
            "  --help               this text\n"
            "  --version            the program's version\n";
 }
@@ -194,15 +196,17 @@ int Application::Launch(const Options& o, const Hooks& hooks) {
     if (o.checkScene) return CheckScene(o);
     TempFolder temp;
     std::string prefs = o.prefs;
-    if (prefs.empty()) prefs = o.script.empty() ? Prefs::DefaultPath(hooks.name) : temp.path + "/prefs.json";
+    // Automated runs never touch the player's own progress.
+    const bool scripted = !o.script.empty() || o.monkey > 0;
+    if (prefs.empty()) prefs = scripted ? temp.path + "/prefs.json" : Prefs::DefaultPath(hooks.name);
     Prefs::Open(prefs);
-    const bool scripted = !o.script.empty();
     SystemInfo::openLinksForReal = !o.headless && !scripted;
     // Headless and scripted runs are the same run every time.
     Random::Seed(o.seed ? *o.seed : (o.headless || scripted) ? 0 : std::random_device{}());
     int status = 0;
     try {
-        if (scripted) status = RunScenario(o, hooks);
+        if (o.monkey > 0) status = RunMonkey(o, hooks);
+        else if (!o.script.empty()) status = RunScenario(o, hooks);
         else if (o.headless && o.screenshot.empty()) status = RunHeadless(o, hooks);
         else status = RunWindow(o, hooks);
     } catch (const LoadError& e) {
@@ -250,6 +254,16 @@ int Application::RunHeadless(const Options& o, const Hooks& hooks) {
     return 0;
 }
 
+int Application::RunMonkey(const Options& o, const Hooks& hooks) {
+    Monkey::Setup setup;
+    setup.makeEngine = [&o, &hooks] { return MakeEngine(o, hooks, false); };
+    setup.worldToScreen = SeenByMainCamera;
+    setup.watch = hooks.monkeyWatch;
+    setup.seed = o.seed.value_or(0);
+    setup.seconds = double(o.monkey);
+    return Monkey(std::move(setup), std::cout).Run();
+}
+
 int Application::RunWindow(const Options& o, const Hooks& hooks) {
     Window window;
     WindowOptions wo;
@@ -289,7 +303,7 @@ int Application::TakeScreenshot(Engine& engine, const Options& o) {
 std::unique_ptr<Engine> Application::MakeEngine(const Options& o, const Hooks& hooks, bool drawing) {
     auto engine = std::make_unique<Engine>();
     engine->SetHeadless(!drawing);
-    const bool headless = o.headless || !o.script.empty();
+    const bool headless = o.headless || !o.script.empty() || o.monkey > 0;
     try {
         engine->Add<PhysicsWorld>(PhysicsSettings::LoadProject());
     } catch (const std::runtime_error& e) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Engine.h"
+#include "engine/script/Monkey.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ public:
         long frames = 1;  // headless runs and screenshots: frames before the program ends
         bool checkScene = false;  // run the authoring pass over the scene files and report
         bool fix = false;         // with checkScene: write what it moved into the files
+        long monkey = 0;  // seconds of random play, headless; 0: none
         bool help = false;
         bool version = false;
     };
@@ -39,6 +41,8 @@ public:
         std::function<void()> registerTypes;
         // Subsystems of the program's own, added after the platform's.
         std::function<void(Engine&)> addSubsystems;
+        // How the program tells that random play got it stuck, beside a screen with no way out.
+        Monkey::Watch monkeyWatch;
     };
 
     static int Run(int argc, char** argv, const Hooks& hooks);
@@ -56,6 +60,7 @@ private:
     static int RunScenario(const Options& o, const Hooks& hooks);
     static int CheckScene(const Options& o);
     static int RunHeadless(const Options& o, const Hooks& hooks);
+    static int RunMonkey(const Options& o, const Hooks& hooks);
     static int RunWindow(const Options& o, const Hooks& hooks);
     static void Play(Engine& engine, Window& window);
     static int TakeScreenshot(Engine& engine, const Options& o);
