@@ -286,8 +286,8 @@ int Application::RunWindow(const Options& o, const Hooks& hooks) {
 void Application::Play(Engine& engine, Window& window) {
     while (!window.QuitRequested()) {
         window.PollEvents();
-        if (window.TakeEscape()) window.RequestQuit();
         engine.Frame(window.PaceFrame(Time::targetFrameRate));
+        if (engine.QuitRequested()) window.RequestQuit();
         engine.Draw();
         window.Present();
     }

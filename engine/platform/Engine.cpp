@@ -91,6 +91,7 @@ void Engine::Frame(double realDelta) {
     scheduler.ResumeDue();                                      // 5. timed sequences
     for (auto& s : subsystems) s->LateUpdate();
     live->EndOfFrame();                                         // 6. destructions
+    Input::EndFrame();
     if (pendingLoad >= 0) {
         int index = pendingLoad;
         pendingLoad = -1;

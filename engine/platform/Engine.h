@@ -58,6 +58,10 @@ public:
     void SetHeadless(bool on) { headless = on; }
     bool isHeadless() const { return headless; }
 
+    // The game asks for the program to end; the window loop ends after this frame.
+    void RequestQuit() { quitAsked = true; }
+    bool QuitRequested() const { return quitAsked; }
+
     // Hooks for the phases, mainly for tests.
     std::function<void()> onFixedStep;
 
@@ -74,6 +78,7 @@ private:
     int pendingLoad = -1;
     double fixedOwed = 0;
     bool headless = false;
+    bool quitAsked = false;
     Engine* previous = nullptr;
 };
 

@@ -9,6 +9,8 @@ namespace {
 std::vector<PointerInput> queue;
 Vec2 lastPosition;
 std::vector<std::pair<int, int>> held;  // (pointerId, button) pairs that are down
+std::vector<std::pair<std::string, bool>> keys;  // (name, ctrl) pressed this frame
+float scroll = 0;
 }  // namespace
 
 void Input::Push(const PointerInput& e) {
@@ -36,6 +38,28 @@ void Input::Reset() {
     queue.clear();
     lastPosition = {};
     held.clear();
+    EndFrame();
+}
+
+void Input::PushKey(const std::string& name, bool ctrl) { keys.emplace_back(name, ctrl); }
+
+bool Input::KeyPressed(const std::string& name, bool ctrl) {
+    return std::find(keys.begin(), keys.end(), std::make_pair(name, ctrl)) != keys.end();
+}
+
+bool Input::TakeKey(const std::string& name, bool ctrl) {
+    auto it = std::find(keys.begin(), keys.end(), std::make_pair(name, ctrl));
+    if (it == keys.end()) return false;
+    keys.erase(it);
+    return true;
+}
+
+void Input::PushScroll(float notches) { scroll += notches; }
+float Input::scrollDelta() { return scroll; }
+
+void Input::EndFrame() {
+    keys.clear();
+    scroll = 0;
 }
 
 }  // namespace engine

@@ -57,11 +57,11 @@ std::vector<PointerInput> PointerTranslator::Translate(const SDL_Event& e, int w
         case SDL_MOUSEBUTTONUP:
             // Touches also arrive as mouse events on some systems; the finger events count.
             if (e.button.which == SDL_TOUCH_MOUSEID) return {};
-            return {At(e.type == SDL_MOUSEBUTTONDOWN ? Type::Down : Type::Up, float(e.button.x), float(e.button.y),
-                       height, ButtonOf(e.button.button), 0)};
+            return {At(e.type == SDL_MOUSEBUTTONDOWN ? Type::Down : Type::Up, float(e.button.x) * pixelsPerPoint,
+                       float(e.button.y) * pixelsPerPoint, height, ButtonOf(e.button.button), 0)};
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return {};
-            return {At(Type::Move, float(e.motion.x), float(e.motion.y), height, 0, 0)};
+            return {At(Type::Move, float(e.motion.x) * pixelsPerPoint, float(e.motion.y) * pixelsPerPoint, height, 0, 0)};
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:

@@ -61,7 +61,8 @@ bool Window::Open(const WindowOptions& options) {
         Log::Line(std::string("cannot start SDL video: ") + SDL_GetError());
         return false;
     }
-    unsigned flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    // Drawn at the screen's own pixels, so HiDPI screens get a crisp picture.
+    unsigned flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (!CreateContext(options, flags)) {
@@ -70,7 +71,7 @@ bool Window::Open(const WindowOptions& options) {
         return false;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    quit = escape = false;
+    quit = false;
     UpdateScreenSize();
     return true;
 }
@@ -99,15 +100,22 @@ int Window::height() const {
 void Window::UpdateScreenSize() {
     Input::screenWidth = width();
     Input::screenHeight = height();
+    int points = 0, h = 0;
+    if (window) SDL_GetWindowSize(window, &points, &h);
+    pointers.pixelsPerPoint = points > 0 ? float(width()) / float(points) : 1.f;
 }
 
 void Window::Handle(const SDL_Event& e) {
     if (e.type == SDL_QUIT) quit = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
-    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
-        (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-        escape = true;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        // A phone's back key is the desktop's Esc.
+        const SDL_Keycode sym = e.key.keysym.sym;
+        Input::PushKey(sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(sym), (e.key.keysym.mod & KMOD_CTRL) != 0);
+    }
+    if (e.type == SDL_MOUSEWHEEL)
+        Input::PushScroll(float(e.wheel.y) * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f));
     for (const PointerInput& p : pointers.Translate(e, Input::screenWidth, Input::screenHeight)) Input::Push(p);
 }
 
@@ -118,12 +126,6 @@ void Window::PollEvents() {
 
 void Window::Present() {
     if (window) SDL_GL_SwapWindow(window);
-}
-
-bool Window::TakeEscape() {
-    const bool was = escape;
-    escape = false;
-    return was;
 }
 
 }  // namespace engine

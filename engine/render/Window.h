@@ -23,9 +23,9 @@ struct WindowOptions {
 };
 
 // The game's resizable window with an OpenGL 3.3 core context (OpenGL ES 3.0 on a browser's
-// canvas). It feeds mouse and touch into engine::Input, keeps Input::screenWidth/screenHeight
-// at its size, and reports the close button and Esc (or a phone's back key) for the
-// application to act on.
+// canvas). It feeds mouse, touch, keys and the wheel into engine::Input (a phone's back key
+// as Esc), keeps Input::screenWidth/screenHeight at its size, and reports the close button
+// for the application to act on.
 class Window {
 public:
     Window() = default;
@@ -38,7 +38,7 @@ public:
     void Close();
     bool isOpen() const { return window != nullptr; }
 
-    // Every pending SDL event: pointers to Input, resizes, the close button, Esc.
+    // Every pending SDL event: pointers, keys and the wheel to Input, resizes, the close button.
     void PollEvents();
     void Present();
     // Sleeps to hold the frame rate; the real seconds since the previous frame.
@@ -46,8 +46,6 @@ public:
 
     bool QuitRequested() const { return quit; }
     void RequestQuit() { quit = true; }
-    // Esc was pressed since the last call.
-    bool TakeEscape();
 
     int width() const;
     int height() const;
@@ -63,7 +61,6 @@ private:
     PointerTranslator pointers;
     FrameClock clock;
     bool quit = false;
-    bool escape = false;
 };
 
 }  // namespace engine

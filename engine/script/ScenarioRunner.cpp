@@ -103,7 +103,8 @@ const std::map<std::string, ScenarioRunner::Handler>& ScenarioRunner::Commands()
         {"call", &ScenarioRunner::DoCall},            {"click", &ScenarioRunner::DoClick},
         {"press", &ScenarioRunner::DoPress},          {"move", &ScenarioRunner::DoMove},
         {"release", &ScenarioRunner::DoRelease},      {"tap", &ScenarioRunner::DoTap},
-        {"flick", &ScenarioRunner::DoFlick},
+        {"flick", &ScenarioRunner::DoFlick},          {"key", &ScenarioRunner::DoKey},
+        {"wheel", &ScenarioRunner::DoWheel},
         {"expect", &ScenarioRunner::DoExpect},        {"expect-pref", &ScenarioRunner::DoExpectPref},
         {"expect-log", &ScenarioRunner::DoExpectLog}, {"expect-no-log", &ScenarioRunner::DoExpectNoLog},
         {"clear-log", &ScenarioRunner::DoClearLog},   {"set", &ScenarioRunner::DoSet},
@@ -345,6 +346,25 @@ void ScenarioRunner::DoFlick(const Args& a) {
     app.current();
     Input::Push({PointerInput::Type::Down, from, 0, 0});
     Input::Push({PointerInput::Type::Up, to, 0, 0});
+    app.Frames(1);
+}
+
+// A key press as the window reads it, with Ctrl held when asked; one frame.
+void ScenarioRunner::DoKey(const Args& a) {
+    Need(a, 1, 2, "key NAME [ctrl]");
+    if (a.size() == 2 && (a[1].quoted || a[1].text != "ctrl")) throw ScriptError("the key's second word can only be ctrl");
+    app.current();
+    Input::PushKey(a[0].text, a.size() == 2);
+    app.Frames(1);
+}
+
+// The mouse moves to the point and the wheel turns there; one frame.
+void ScenarioRunner::DoWheel(const Args& a) {
+    Need(a, 3, 3, "wheel X Y NOTCHES");
+    const Vec2 at = ScreenPoint(a);
+    app.current();
+    Input::Push({PointerInput::Type::Move, at, 0, 0});
+    Input::PushScroll(float(NumberArg(a[2])));
     app.Frames(1);
 }
 

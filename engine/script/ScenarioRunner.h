@@ -64,6 +64,8 @@ private:
     void DoRelease(const Args& a);
     void DoTap(const Args& a);
     void DoFlick(const Args& a);
+    void DoKey(const Args& a);
+    void DoWheel(const Args& a);
     void DoExpect(const Args& a);
     void DoExpectPref(const Args& a);
     void DoExpectLog(const Args& a);

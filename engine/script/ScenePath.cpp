@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/script/ScriptError.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/time/Time.h"
 
@@ -166,11 +167,14 @@ PathNode ScenePath::ClassRoot(const std::vector<PathStep>& steps, size_t count, 
     return PathNode::OfComponent(instance, head);
 }
 
-// What the game asked of the device: the language it was told, the last link it opened.
+// What the game asked of the device: the language it was told, the last link it opened,
+// whether it asked to end.
 PathNode ScenePath::SystemMember(const std::string& name) {
     const std::string at = "System." + name;
     if (name == "language") return PathNode::OfValue([] { return Value(SystemInfo::Language()); }, {}, at);
     if (name == "lastOpenedURL") return PathNode::OfValue([] { return Value(SystemInfo::LastOpenedURL()); }, {}, at);
+    if (name == "quitRequested")
+        return PathNode::OfValue([] { return Value(Engine::HasCurrent() && Engine::Current().QuitRequested()); }, {}, at);
     throw ScriptError("System has no member " + name);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -77,6 +78,11 @@ void RegisterControls(TypeRegistry& r) {
         .Field("targetGraphic", &Button::targetGraphic)
         .Field("onClick", &Button::onClick)
         .Op("Click", &Button::Click);
+    r.Component<KeyShortcut>("KeyShortcut")
+        .Field("key", &KeyShortcut::key)
+        .Field("ctrl", &KeyShortcut::ctrl)
+        .Field("quit", &KeyShortcut::quit)
+        .Field("button", &KeyShortcut::button);
     // The range comes before the value, so that a copied value is clamped to the copied range.
     r.Component<Slider>("Slider")
         .Field("minValue", &Slider::minValue)

@@ -1,15 +1,21 @@
 #include "game/construction/ConstructionArea.h"
 
 #include "game/construction/BarCreator.h"
+#include "engine/scene/Events.h"
 
 namespace game {
 
+namespace {
+// The right button pans the view (BuildViewZoom) and builds nothing.
+constexpr int kPanButton = 1;
+}  // namespace
+
 void ConstructionArea::OnPointerDown(const engine::PointerEventData& e) {
-    if (BarCreator::barCreator) BarCreator::barCreator->OnPointerDown(e);
+    if (BarCreator::barCreator && e.button != kPanButton) BarCreator::barCreator->OnPointerDown(e);
 }
 
 void ConstructionArea::OnPointerUp(const engine::PointerEventData& e) {
-    if (BarCreator::barCreator) BarCreator::barCreator->OnPointerUp(e);
+    if (BarCreator::barCreator && e.button != kPanButton) BarCreator::barCreator->OnPointerUp(e);
 }
 
 }  // namespace game

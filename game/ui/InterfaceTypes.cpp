@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/construction/BarCreator.h"
+#include "game/ui/BuildViewZoom.h"
 #include "game/ui/Education.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/PressedBtn.h"
@@ -147,6 +148,12 @@ void RegisterInterfaceTypes() {
     InterfaceTypes::LanguageManagerType();
     InterfaceTypes::EducationType();
     InterfaceTypes::PressedBtnType();
+    TypeRegistry::Get()
+        .Component<BuildViewZoom>("BuildViewZoom")
+        .Field("cam", &BuildViewZoom::cam)
+        .Field("homePose", &BuildViewZoom::homePose)
+        .Field("wheelStep", &BuildViewZoom::wheelStep)
+        .Field("closest", &BuildViewZoom::closest);
 }
 
 }  // namespace game

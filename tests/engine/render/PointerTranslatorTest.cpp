@@ -67,3 +67,16 @@ TEST(PointerTranslatorTest, FirstFingerIsPointerZeroAndEachFurtherFingerAnotherP
 }
 
 }  // namespace
+
+// On a HiDPI screen SDL reports the mouse in window points and the screen is drawn in pixels.
+TEST(PointerTranslatorTest, MousePointsBecomeDrawablePixelsOnAHiDpiScreen) {
+    PointerTranslator t;
+    t.pixelsPerPoint = 2;
+    auto down = t.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 20, SDL_BUTTON_LEFT), 1600, 1200);
+    EXPECT_EQ(down[0].position, (engine::Vec2{200, 1160}));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 400;
+    move.motion.y = 300;
+    EXPECT_EQ(t.Translate(move, 1600, 1200)[0].position, (engine::Vec2{800, 600}));
+}
