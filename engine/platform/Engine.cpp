@@ -1,5 +1,6 @@
 #include "engine/platform/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -73,6 +74,10 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::Frame(double realDelta) {
+    for (int i = 0; i < std::max(1, Time::framesPerFrame); ++i) OneFrame(realDelta);
+}
+
+void Engine::OneFrame(double realDelta) {
     Time::frameCount += 1;
     Time::realtimeSinceStartup += realDelta;
     Time::unscaledDeltaTime = float(realDelta);

@@ -50,7 +50,8 @@ public:
     void LoadScene(int index) { pendingLoad = index; }
     int currentSceneIndex() const { return currentIndex; }
 
-    // One frame of realDelta seconds (headless runs pass exactly 1/60).
+    // One frame of realDelta seconds (headless runs pass exactly 1/60); Time::framesPerFrame
+    // of them when fast-forwarding.
     void Frame(double realDelta);
     // Drawing is separate so that a window can present and a screenshot can read back.
     // A headless engine draws nothing: the frame's outcome never depends on its picture.
@@ -66,6 +67,7 @@ public:
     std::function<void()> onFixedStep;
 
 private:
+    void OneFrame(double realDelta);
     void RunFixedSteps();
     void UnloadScene();
 

@@ -13,6 +13,7 @@ void Time::Reset() {
     fixedTime = 0.0;
     frameCount = 0;
     targetFrameRate = 60;
+    framesPerFrame = 1;
     inFixedStep = false;
 }
 

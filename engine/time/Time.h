@@ -16,6 +16,9 @@ public:
     static inline double fixedTime = 0.0;
     static inline long long frameCount = 0;
     static inline int targetFrameRate = 60;
+    // Whole frames run for each frame drawn (fast-forward). Every frame is one as at 1x, with
+    // its own fixed steps, updates and sequences, so a run comes out the same at any speed.
+    static inline int framesPerFrame = 1;
     static inline bool inFixedStep = false;
 
     static void Reset();

@@ -3,6 +3,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/run/Destroyer.h"
 #include "game/run/EndGame.h"
+#include "game/run/FastForward.h"
 #include "game/run/OffPower.h"
 #include "game/run/TesterItem.h"
 
@@ -21,6 +22,11 @@ void RegisterRunTypes() {
     r.Component<EndGame>("EndGame").Field("water_mesh", &EndGame::water_mesh).Field("mesh_changed", &EndGame::mesh_changed);
     r.Component<Destroyer>("Destroyer");
     r.Component<OffPower>("OffPower").Field("const_force", &OffPower::const_force);
+    r.Component<FastForward>("FastForward")
+        .Field("speeds", &FastForward::speeds)
+        .Field("labels", &FastForward::labels)
+        .Field("label", &FastForward::label)
+        .Op("NextSpeed", &FastForward::NextSpeed);
 }
 
 }  // namespace game
