@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kBars = 300;
 constexpr int kRoadKind = 0, kSteelKind = 2;
-constexpr int kRunFrames = 240;  // four seconds of the run, the train on the bridge
-constexpr int kWarmUpFrames = 60;
+constexpr int kRunFrames = 120;  // two seconds of the run, the train on the bridge
+constexpr int kWarmUpFrames = 30;
 
 struct Span {
     int kind;
@@ -106,7 +106,9 @@ void RunFrame(benchmark::State& state) {
     std::nth_element(costs.begin(), costs.begin() + long(costs.size() / 2), costs.end());
     state.counters["median_ms"] = costs[costs.size() / 2];
     state.counters["bars"] = double(game::UIManager::uIManager->bars.size());
-    state.counters["cars_left"] = double(game::LevelManager::levelManager->Testers_parent->transform()->childCount());
+    const engine::Transform* train = game::LevelManager::levelManager->Testers_parent->transform();
+    state.counters["cars_left"] = double(train->childCount());
+    if (train->childCount() > 0) state.counters["front_x"] = train->GetChild(0)->position().x;
     state.counters["level"] = level;
 }
 BENCHMARK(RunFrame)->Unit(benchmark::kMicrosecond)->Iterations(kRunFrames)->Repetitions(3);
