@@ -9,6 +9,7 @@
 #include <random>
 
 #include "engine/ads/Advertising.h"
+#include "engine/app/CommandHost.h"
 #include "engine/ads/OfflineAdProvider.h"
 #include "engine/ads/TestAdProvider.h"
 #include "engine/audio/AudioSystem.h"
@@ -174,14 +175,23 @@ int Application::Run(int argc, char** argv, const Hooks& hooks) {
 }
 
 int Application::Run(const std::vector<std::string>& args, const Hooks& hooks) {
+    // The program's own command takes every word after its option.
+    const Command* command = nullptr;
+    auto split = args.begin();
+    for (; split != args.end() && !command; ++split)
+        for (const auto& c : hooks.commands)
+            if (*split == c.option) command = &c;
+    if (!command) split = args.end();
+    std::string usage = Usage(hooks.name);
+    for (const auto& c : hooks.commands) usage += c.usage;
     std::string error;
-    auto options = Parse(args, error);
+    auto options = Parse({args.begin(), command ? split - 1 : split}, error);
     if (!options) {
-        std::cerr << hooks.name << ": " << error << "\n" << Usage(hooks.name);
+        std::cerr << hooks.name << ": " << error << "\n" << usage;
         return 2;
     }
     if (options->help) {
-        std::cout << Usage(hooks.name);
+        std::cout << usage;
         return 0;
     }
     if (options->version) {
@@ -189,7 +199,29 @@ int Application::Run(const std::vector<std::string>& args, const Hooks& hooks) {
         return 0;
     }
     if (hooks.registerTypes) hooks.registerTypes();
+    if (command) return RunCommand(*options, hooks, *command, {split, args.end()});
     return Launch(*options, hooks);
+}
+
+int Application::RunCommand(const Options& o, const Hooks& hooks, const Command& c,
+                            const std::vector<std::string>& args) {
+    // A command never writes into the player's own preferences unless told to.
+    TempFolder temp;
+    Prefs::Open(o.prefs.empty() ? temp.path + "/prefs.json" : o.prefs);
+    Random::Seed(o.seed.value_or(0));
+    Options headless = o;
+    headless.headless = true;
+    CommandHost host([&headless, &hooks](bool drawing) { return MakeEngine(headless, hooks, drawing); },
+                     ScenePath(o));
+    int status = 0;
+    try {
+        status = c.run(args, host);
+    } catch (const LoadError& e) {
+        std::cerr << e.what() << "\n";
+        status = 2;
+    }
+    Prefs::Close();
+    return status;
 }
 
 int Application::Launch(const Options& o, const Hooks& hooks) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class CommandHost;
 class Window;
 
 // The program: reads the command line, opens the preferences store, then plays in a
@@ -35,6 +36,14 @@ public:
         bool version = false;
     };
 
+    // A command of the program's own: the words after its option are its arguments, and
+    // what it returns is the program's status.
+    struct Command {
+        std::string option;  // "--name"
+        std::string usage;   // its lines of the help text
+        std::function<int(const std::vector<std::string>& args, CommandHost& host)> run;
+    };
+
     // What the program built on the engine brings: its name and its component types.
     struct Hooks {
         std::string name = "trestle";
@@ -43,6 +52,7 @@ public:
         std::function<void(Engine&)> addSubsystems;
         // How the program tells that random play got it stuck, beside a screen with no way out.
         Monkey::Watch monkeyWatch;
+        std::vector<Command> commands;
     };
 
     static int Run(int argc, char** argv, const Hooks& hooks);
@@ -57,6 +67,7 @@ public:
 
 private:
     static int Launch(const Options& o, const Hooks& hooks);
+    static int RunCommand(const Options& o, const Hooks& hooks, const Command& c, const std::vector<std::string>& args);
     static int RunScenario(const Options& o, const Hooks& hooks);
     static int CheckScene(const Options& o);
     static int RunHeadless(const Options& o, const Hooks& hooks);

@@ -36,8 +36,7 @@ public:
 
     void UpdateCreatingBar(engine::Vec2 ToPosition);
     void UpdateMaterial();
-
-private:
+    // The joint's share of its break force; a broken joint leaves load as it was.
     static void ReadLoad(const engine::Ref<engine::HingeJoint2D>& joint, float& load);
 };
 

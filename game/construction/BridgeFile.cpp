@@ -1,0 +1,107 @@
+#include "game/construction/BridgeFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/LoadError.h"
+
+namespace game {
+
+using nlohmann::json;
+
+namespace {
+
+struct Where {
+    const std::string& path;
+    std::string bridge;
+    size_t bar = 0;
+    [[noreturn]] void Fail(const std::string& field, const std::string& why) const {
+        std::string at = path + ": bridge \"" + bridge + "\"";
+        if (!field.empty()) at += ", bar " + std::to_string(bar) + ", field " + field;
+        throw engine::LoadError(at + ": " + why);
+    }
+};
+
+engine::Vec2 ReadEnd(const json& bar, const char* field, const Where& w) {
+    const auto it = bar.find(field);
+    if (it == bar.end()) w.Fail(field, "missing");
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+        w.Fail(field, "expected [x, y]");
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+Bridge::Member ReadBar(const json& bar, const Where& w) {
+    if (!bar.is_object()) w.Fail("", "bar " + std::to_string(w.bar) + " is not an object");
+    for (const auto& [key, value] : bar.items())
+        if (key != "kind" && key != "from" && key != "to") w.Fail(key, "unknown field");
+    const auto kind = bar.find("kind");
+    if (kind == bar.end()) w.Fail("kind", "missing");
+    if (!kind->is_number_integer()) w.Fail("kind", "expected a whole number");
+    return {kind->get<int>(), ReadEnd(bar, "from", w), ReadEnd(bar, "to", w)};
+}
+
+// Grid ends are whole numbers and are written as such.
+json Coordinate(float c) { return c == float(int(c)) ? json(int(c)) : json(c); }
+json EndJson(engine::Vec2 v) { return json::array({Coordinate(v.x), Coordinate(v.y)}); }
+
+}  // namespace
+
+BridgeFile::Bridges BridgeFile::Parse(const std::string& text, const std::string& path) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw engine::LoadError(path + ": not JSON: " + e.what());
+    }
+    if (!doc.is_object()) throw engine::LoadError(path + ": expected an object of named bridges");
+    Bridges out;
+    for (const auto& [name, bars] : doc.items()) {
+        Where w{path, name};
+        if (!bars.is_array()) w.Fail("", "expected a list of bars");
+        Bridge& bridge = out[name];
+        for (w.bar = 0; w.bar < bars.size(); ++w.bar) bridge.bars.push_back(ReadBar(bars[w.bar], w));
+    }
+    return out;
+}
+
+BridgeFile::Bridges BridgeFile::Read(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw engine::LoadError(path + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path);
+}
+
+std::string BridgeFile::Text(const Bridges& bridges) {
+    // One bar a line, so that a diff shows which bar moved.
+    std::string out = "{";
+    const char* comma = "\n  ";
+    for (const auto& [name, bridge] : bridges) {
+        out += comma + json(name).dump() + ": [";
+        const char* sep = "\n";
+        for (const auto& bar : bridge.bars) {
+            json b = {{"kind", bar.kind}, {"from", EndJson(bar.from)}, {"to", EndJson(bar.to)}};
+            out += sep + std::string("    ") + b.dump();
+            sep = ",\n";
+        }
+        out += bridge.bars.empty() ? "]" : "\n  ]";
+        comma = ",\n  ";
+    }
+    return out + "\n}\n";
+}
+
+void BridgeFile::Write(const std::string& path, const Bridges& bridges) {
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << Text(bridges);
+        out.flush();
+        if (!out) throw engine::LoadError(path + ": cannot be written");
+    }
+    std::filesystem::rename(temp, path);
+}
+
+}  // namespace game
