@@ -61,7 +61,8 @@ void SceneLoader::Load(const std::string& path, Scene& live, Scene& templates) {
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string name = FileName(names[i], path, "templates", i, "a template name");
         const std::string file = TemplatePath(path, name);
-        if (!std::filesystem::exists(file))
+        std::error_code ec;  // a name too long for the system is as missing as any other
+        if (!std::filesystem::exists(file, ec))
             throw LoadError(path, "", "", "templates[" + std::to_string(i) + "]", "no template file " + file);
         files.push_back(JsonFile::Read(file));
         readers.emplace_back(file).Create(files.back(), templates, nullptr, name);

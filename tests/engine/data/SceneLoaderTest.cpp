@@ -162,6 +162,9 @@ TEST_F(SceneFiles, AReferenceCanNameTheSecondComponentOfAType) {
 TEST_F(SceneFiles, MissingOrMalformedFilesAreNamed) {
     EXPECT_EQ(LoadMessage(R"({"templates": ["Ghost"]})"),
               ScenePath() + ": field templates[0]: no template file " + (dir / "templates" / "Ghost.json").string());
+    const std::string longName(300, 'E');
+    EXPECT_EQ(LoadMessage(R"({"templates": [")" + longName + "\"]}"),
+              ScenePath() + ": field templates[0]: no template file " + (dir / "templates" / (longName + ".json")).string());
     EXPECT_EQ(LoadMessage(R"({"objects": [}")").rfind(ScenePath() + ": not valid JSON (", 0), 0u);
 
     EXPECT_EQ(LoadMessage(R"({"objects": [{"name": "M", "position": [1e400, 0]}]})").rfind(ScenePath() + ": not valid JSON (", 0),
