@@ -16,6 +16,11 @@ public:
         int width = 1280, height = 720;
         std::function<void()> prepare;  // on the fresh preferences store, before the load
     };
+    static Options Drawing() {
+        Options o;
+        o.drawing = true;
+        return o;
+    }
     explicit GameSession(const Options& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;

@@ -107,6 +107,7 @@ void Engine::OneFrame(double realDelta) {
 void Engine::Draw() {
     if (headless) return;
     for (auto& s : subsystems) s->Draw();                       // 7. drawing
+    for (auto& s : subsystems) s->DrawFinished();
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     // After Update and the sequences, before destructions.
     virtual void LateUpdate() {}
     virtual void Draw() {}
+    // After every subsystem drew: what was gathered for drawing goes out.
+    virtual void DrawFinished() {}
     // Before every object of the scene goes (reload, shutdown).
     virtual void SceneUnloading() {}
 };

@@ -43,7 +43,7 @@ void GlGeometry::Upload(const std::vector<float>& vertices, const std::vector<ui
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_DYNAMIC_DRAW);
     indexCount = int(indices.size());
     glBindVertexArray(0);
-    ++counts().uploads;
+    counts().uploads += 2;  // the vertex and the index buffer
 }
 
 GlGeometry::Counts& GlGeometry::counts() {

@@ -79,7 +79,10 @@ void GlRenderBackend::DrawSky(const Camera* camera) {
     glDepthMask(GL_TRUE);
     glClearColor(bottom.r, bottom.g, bottom.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!(top == bottom)) painter.VerticalGradient({0, 0, float(w), float(h)}, bottom, top);
+    if (!(top == bottom)) {
+        painter.VerticalGradient({0, 0, float(w), float(h)}, bottom, top);
+        painter.Flush();
+    }
 }
 
 void GlRenderBackend::SetLight(const DrawList& list) {

@@ -75,6 +75,7 @@ float HorizontalStart(TextAlign a, const ScreenRect& r, float width) {
 GlUiPainter::GlUiPainter() : program(kVertex, kFragment), geometry(kLayout) {}
 
 void GlUiPainter::NewFrame() {
+    Flush();
     texts.NewFrame();
     clips.clear();
     ApplyClip();
@@ -95,8 +96,13 @@ void GlUiPainter::Add(const SpriteQuad& q, Color bottom, Color top, const Corner
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-void GlUiPainter::Submit(Texture* texture) {
-    if (!indices.empty() && program.ok()) {
+void GlUiPainter::Use(Texture* texture) {
+    if (texture != batched) Flush();
+    batched = texture;
+}
+
+void GlUiPainter::Flush() {
+    if (!indices.empty() && batched && program.ok()) {
         const int w = std::max(1, Input::screenWidth), h = std::max(1, Input::screenHeight);
         glViewport(0, 0, w, h);
         glDisable(GL_DEPTH_TEST);
@@ -107,12 +113,13 @@ void GlUiPainter::Submit(Texture* texture) {
         program.Set("uPixels", Matrix4::Pixels(float(w), float(h)));
         program.Set("uTexture", 0);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture->id());
+        glBindTexture(GL_TEXTURE_2D, batched->id());
         geometry.Upload(vertices, indices);
         geometry.Draw();
     }
     vertices.clear();
     indices.clear();
+    batched = nullptr;
 }
 
 void GlUiPainter::Quad(const UiQuad& q) {
@@ -121,8 +128,8 @@ void GlUiPainter::Quad(const UiQuad& q) {
         const float fill = q.mode == ImageMode::Filled ? std::clamp(q.fillAmount, 0.f, 1.f) : 1.f;
         if (fill <= 0.f) return;
         const ScreenRect& r = q.rect;
+        Use(Texture::White());
         Add({r.x, r.y, r.x + r.w * fill, r.y + r.h, 0, 0, fill, 1}, q.color, q.color, corners);
-        Submit(Texture::White());
         return;
     }
     SpriteShape shape;
@@ -130,13 +137,13 @@ void GlUiPainter::Quad(const UiQuad& q) {
     shape.mode = q.mode;
     shape.unitsPerPixel = q.spriteScale;
     shape.fillAmount = q.fillAmount;
+    Use(Texture::Of(*q.sprite));
     for (const SpriteQuad& piece : SpriteGeometry::Build(*q.sprite, shape)) Add(piece, q.color, q.color, corners);
-    Submit(Texture::Of(*q.sprite));
 }
 
 void GlUiPainter::VerticalGradient(const ScreenRect& r, Color bottom, Color top) {
+    Use(Texture::White());
     Add({r.x, r.y, r.x + r.w, r.y + r.h, 0, 0, 1, 1}, bottom, top, Corners{r, 0.f});
-    Submit(Texture::White());
 }
 
 void GlUiPainter::DrawLine(const UiText& t, const std::string& line, float top, float lineHeight) {
@@ -147,8 +154,8 @@ void GlUiPainter::DrawLine(const UiText& t, const std::string& line, float top, 
     // Whole pixels keep the glyphs as sharp as SDL_ttf made them.
     const float x = std::round(HorizontalStart(t.align, t.rect, w));
     const float y = std::round(top - (lineHeight + h) * 0.5f);
+    Use(texture);
     Add({x, y, x + w, y + h, 0, 0, 1, 1}, t.color, t.color, Corners{t.rect, 0.f});
-    Submit(texture);
 }
 
 void GlUiPainter::Text(const UiText& t) {
@@ -165,6 +172,7 @@ void GlUiPainter::Text(const UiText& t) {
 }
 
 void GlUiPainter::PushClip(const ScreenRect& r) {
+    Flush();
     ScreenRect c = r;
     if (!clips.empty()) {
         const ScreenRect& o = clips.back();
@@ -177,6 +185,7 @@ void GlUiPainter::PushClip(const ScreenRect& r) {
 }
 
 void GlUiPainter::PopClip() {
+    Flush();
     if (!clips.empty()) clips.pop_back();
     ApplyClip();
 }

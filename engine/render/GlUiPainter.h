@@ -12,8 +12,9 @@ namespace engine {
 
 class Texture;
 
-// Interface drawing with OpenGL over the whole screen (Input::screenWidth x screenHeight),
-// each call drawn at once, so later calls cover earlier ones.
+// Interface drawing with OpenGL over the whole screen (Input::screenWidth x screenHeight).
+// Calls that follow one another on the same texture are gathered and drawn as one; later
+// calls still cover earlier ones, since a draw call keeps the order of its triangles.
 class GlUiPainter : public UiPainter {
 public:
     GlUiPainter();
@@ -27,6 +28,8 @@ public:
     void VerticalGradient(const ScreenRect& r, Color bottom, Color top);
     // Forgets the last frame's clips and unused text.
     void NewFrame();
+    // Draws what has been gathered; before any other drawing and at the end of the frame.
+    void Flush() override;
 
 private:
     struct Corners {
@@ -34,7 +37,7 @@ private:
         float radius = 0.f;
     };
     void Add(const SpriteQuad& q, Color bottom, Color top, const Corners& corners);
-    void Submit(Texture* texture);
+    void Use(Texture* texture);  // the texture of the quads added next
     void DrawLine(const UiText& t, const std::string& line, float top, float lineHeight);
     void ApplyClip() const;
 
@@ -43,6 +46,7 @@ private:
     GlTextCache texts;
     std::vector<float> vertices;
     std::vector<uint32_t> indices;
+    Texture* batched = nullptr;     // the texture of the gathered quads
     std::vector<ScreenRect> clips;  // innermost last, each within the one before
 };
 

@@ -30,4 +30,6 @@ void RenderSystem::Draw() {
     backend->DrawFrame(frame);
 }
 
+void RenderSystem::DrawFinished() { backend->Painter().Flush(); }
+
 }  // namespace engine

@@ -26,6 +26,7 @@ public:
     const DrawList& lastFrame() const { return frame; }
 
     void Draw() override;
+    void DrawFinished() override;
     void SceneUnloading() override { frame = {}; }
 
 private:

@@ -51,6 +51,8 @@ public:
     // A painter that cannot clip draws everything.
     virtual void PushClip(const ScreenRect&) {}
     virtual void PopClip() {}
+    // A painter may gather calls; this draws what it holds.
+    virtual void Flush() {}
 };
 
 }  // namespace engine

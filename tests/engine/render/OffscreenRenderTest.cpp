@@ -218,6 +218,7 @@ TEST_P(OffscreenRender, ClipsHideWhatLiesOutsideTheirIntersection) {
     p.PushClip({0, 0, 10, 10});
     engine->Draw();
     p.Quad(red);
+    p.Flush();  // the painter gathers quads until the end of a frame, or until asked
     const Screenshot::Image next = Screenshot::Read();
     EXPECT_TRUE(isRed(next, 0, 0));
     EXPECT_TRUE(isRed(next, 600, 500));

@@ -1,0 +1,98 @@
+#include "LevelBridge.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObjectTemplates.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "game/construction/BarCreator.h"
+#include "game/core/GameManager.h"
+#include "game/ui/UIManager.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr int kRoad = 0, kWood = 1;  // toolbar kinds
+constexpr float kBuildLimit = 4.f;   // highest row a bar may reach
+
+// A player far enough on for the level, who has seen the tutorial.
+void PrepareProgress() {
+    const std::string level = std::to_string(LevelBridge::kLevel);
+    engine::Prefs::SetString("Saving", "{\"crystals\":0,\"level\":" + level +
+                                           ",\"cur_sucha\":0,\"star_count\":99,\"levellist\":[],\"suchalist\":[]}");
+    engine::Prefs::SetInt("CurLevel", LevelBridge::kLevel);
+    engine::Prefs::SetInt("Educated", 1);
+}
+
+float AnchorX(const engine::Ref<engine::GameObject>& a) { return a->transform()->position().x; }
+
+}  // namespace
+
+LevelBridge::LevelBridge(int bars) {
+    GameSession::Options o;
+    o.prepare = PrepareProgress;
+    game = std::make_unique<GameSession>(o);
+    auto* play = game->engine().scene().Find("Canvas/MainMenuBack_Pan/StartPan/PlayBtn");
+    play->GetComponent<engine::Button>()->Click();
+    game->Frame();
+    game::GameManager::gameManager->CurrentBudget = 1e9f;  // the bench pays for any bridge
+
+    const game::BarCreator& creator = *game::BarCreator::barCreator;
+    const bool dop = creator.PointDopLeft && creator.PointDopLeft->activeInHierarchy();
+    const float left = AnchorX(dop ? creator.PointDopLeft : creator.PointStartLeft);
+    const float right = AnchorX(dop ? creator.PointDopRight : creator.PointStartRight);
+    const float y0 = creator.PointStartLeft->transform()->position().y;
+    const int width = int(right - left);
+    int drawn = 0;
+    auto bar = [&](Vec2 a, Vec2 b, int kind) {
+        if (drawn++ < bars) Draw(a, b, kind);
+    };
+    auto at = [&](int i, int row) { return Vec2{left + float(i), y0 + float(row)}; };
+    for (int i = 0; i < width; ++i) bar(at(i, 0), at(i + 1, 0), kRoad);
+    for (int row = 0; y0 + float(row + 1) <= kBuildLimit && drawn < bars; ++row) {
+        for (int i = 0; i <= width; ++i) bar(at(i, row), at(i, row + 1), kWood);
+        for (int i = 0; i < width; ++i) bar(at(i, row + 1), at(i + 1, row + 1), kWood);
+        for (int i = 0; i < width; ++i) {
+            bar(at(i, row), at(i + 1, row + 1), kWood);
+            bar(at(i + 1, row), at(i, row + 1), kWood);
+        }
+    }
+    // Beyond the panels: braces two units long over the rows and along the posts.
+    const int rows = int(kBuildLimit - y0);
+    for (int row = 0; row <= rows && drawn < bars; ++row)
+        for (int i = 0; i + 2 <= width; ++i) bar(at(i, row + (row == 0)), at(i + 2, row + (row == 0)), kWood);
+    for (int row = 0; row + 2 <= rows && drawn < bars; ++row)
+        for (int i = 0; i <= width; ++i) bar(at(i, row), at(i, row + 2), kWood);
+    game->Frame();  // refused bars go at the end of a frame
+}
+
+int LevelBridge::barCount() const {
+    return int(game->engine().scene().Find("Level/Bar_Parent")->transform()->childCount());
+}
+
+bool LevelBridge::Play() {
+    const auto* info = engine::TypeRegistry::Get().FindComponent("UIManager");
+    const engine::OpInfo* op = info ? info->FindOp("Play", 0) : nullptr;
+    if (!op) return false;
+    op->invoke(game::UIManager::uIManager.Get(), {});
+    return true;
+}
+
+void LevelBridge::Draw(Vec2 from, Vec2 to, int kind) {
+    game::UIManager::uIManager->ChangeBar(kind);
+    Pointer(int(engine::PointerInput::Type::Down), from);
+    Pointer(int(engine::PointerInput::Type::Move), to);
+    Pointer(int(engine::PointerInput::Type::Up), to);
+}
+
+void LevelBridge::Pointer(int type, Vec2 world) {
+    const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+    engine::Input::Push({engine::PointerInput::Type(type), {p.x, p.y}, 0, 0});
+    game->Frame();
+}
