@@ -38,6 +38,7 @@ void GameFrame(benchmark::State& state) {
     const bool running = level.Play();
     std::vector<double> frames;
     double inBox2d = 0;
+    const uint64_t shapeBefore = e.scene().shapeVersion();
     for (auto _ : state) {
         inStep = 0;
         const auto start = std::chrono::steady_clock::now();
@@ -55,6 +56,8 @@ void GameFrame(benchmark::State& state) {
     state.counters["median ms"] = at(0.5);
     state.counters["p99 ms"] = at(0.99);
     state.counters["box2d ms"] = inBox2d / double(frames.size()) * 1e3;
+    // Changes of the scene's shape per frame: each makes the next frame rebuild its lists.
+    state.counters["reshapes"] = double(e.scene().shapeVersion() - shapeBefore) / double(frames.size());
     state.counters["outside box2d %"] = total > 0 ? 100.0 * (1.0 - inBox2d / total) : 0;
 }
 BENCHMARK(GameFrame)->Arg(300)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
