@@ -36,6 +36,7 @@ void GameFrame(benchmark::State& state) {
     double inStep = 0;
     e.onFixedStep = [&] { inStep += double(world.GetProfile().step) * 1e-3; };
     const bool running = level.Play();
+    for (int i = 0; i < kWarmUpFrames; ++i) level.session().Frame();  // the train onto the bridge
     std::vector<double> frames;
     double inBox2d = 0;
     const uint64_t shapeBefore = e.scene().shapeVersion();
