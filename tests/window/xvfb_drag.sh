@@ -4,36 +4,23 @@
 # and pay for it ("carb7" in the log, nothing taken away), and the deck shows where it lies.
 set -euo pipefail
 trestle="$1"
-work=$(mktemp -d)
-trap '[ -n "${KEEP_SCREEN:-}" ] && cp "$work"/*.png "$KEEP_SCREEN"; rm -rf "$work"' EXIT
+. "$(dirname "$0")/xvfb_game.sh"
 
 saving='{\"crystals\":0,\"level\":8,\"cur_sucha\":0,\"star_count\":13,\"levellist\":[],\"suchalist\":[]}'
 echo "{\"ints\": {\"CurLevel\": 8, \"Educated\": 1}, \"strings\": {\"Saving\": \"$saving\"}}" > "$work/prefs.json"
 
 # Level 8 is seen at camera size 5 from (-1.5, -1): 72 pixels a unit, (0, 0) at (748, 288).
-cat > "$work/run.sh" <<SCRIPT
-#!/usr/bin/env bash
-"$trestle" --prefs "$work/prefs.json" --size 1280x720 > "$work/out.log" 2>&1 &
-pid=\$!
-sleep 3
-xdotool mousemove 640 390 click 1
-sleep 1
+xvfb_game '
+tap_play
 import -window root "$work/before.png"
 xdotool mousemove 316 432 mousedown 1
-for x in 350 400 450 500 532; do sleep 0.1; xdotool mousemove \$x 432; done
+for x in 350 400 450 500 532; do sleep 0.1; xdotool mousemove $x 432; done
 sleep 0.3
 xdotool mouseup 1
 sleep 1
-import -window root "$work/after.png"
-kill -TERM \$pid
-wait \$pid
-echo "exit \$?" > "$work/status"
-SCRIPT
-chmod +x "$work/run.sh"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$work/run.sh"
+import -window root "$work/after.png"'
 
-fail() { echo "$1"; cat "$work/out.log"; exit 1; }
-[ "$(cat "$work/status")" = "exit 0" ] || fail "the game did not end cleanly"
+ended_cleanly
 grep -qx "carb7" "$work/out.log" || fail "the bar was not paid for"
 ! grep -qE "^(Destroy |DELETE|Deleted)" "$work/out.log" || fail "the bar was taken away"
 # The road now crosses the gap where only sky and hills showed before.

@@ -4,42 +4,28 @@
 # in the log, three stars and the next level in the preferences on disk).
 set -euo pipefail
 trestle="$1"
-work=$(mktemp -d)
-trap '[ -n "${KEEP_SCREEN:-}" ] && cp "$work"/*.png "$KEEP_SCREEN"; rm -rf "$work"' EXIT
-
+. "$(dirname "$0")/xvfb_game.sh"
 echo '{"ints": {"Educated": 1}, "strings": {}}' > "$work/prefs.json"
 
 # Level 0 is built at camera size 3 from (-1.5, -1): 120 pixels a unit, (0, 0) at (820, 240).
 # Its anchors (-4, 0) and (1, 0) are at (340, 240) and (940, 240).
-cat > "$work/run.sh" <<SCRIPT
-#!/usr/bin/env bash
-"$trestle" --prefs "$work/prefs.json" --size 1280x720 > "$work/out.log" 2>&1 &
-pid=\$!
+xvfb_game '
 drag() {
-  xdotool mousemove \$1 240 mousedown 1
-  for x in \$(seq \$1 40 \$2) \$2; do sleep 0.05; xdotool mousemove \$x 240; done
+  xdotool mousemove $1 240 mousedown 1
+  for x in $(seq $1 40 $2) $2; do sleep 0.05; xdotool mousemove $x 240; done
   sleep 0.3
   xdotool mouseup 1
   sleep 0.5
 }
-sleep 3
-xdotool mousemove 640 390 click 1
-sleep 1
+tap_play
 drag 340 700
 drag 700 940
 import -window root "$work/built.png"
 xdotool mousemove 1189 646 click 1
 sleep 6
-import -window root "$work/outcome.png"
-kill -TERM \$pid
-wait \$pid
-echo "exit \$?" > "$work/status"
-SCRIPT
-chmod +x "$work/run.sh"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$work/run.sh"
+import -window root "$work/outcome.png"'
 
-fail() { echo "$1"; cat "$work/out.log"; exit 1; }
-[ "$(cat "$work/status")" = "exit 0" ] || fail "the game did not end cleanly"
+ended_cleanly
 [ "$(grep -cx carb7 "$work/out.log")" -eq 2 ] || fail "the two road pieces were not both paid for"
 grep -qx "CONGRATULATIONS!" "$work/out.log" || fail "the level was not passed"
 ! grep -qx "Oh,NO" "$work/out.log" || fail "the level was lost"

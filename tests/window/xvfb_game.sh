@@ -1,0 +1,25 @@
+# Sourced by the real-window tests. xvfb_game BODY runs the game on a virtual X display with
+# the preferences in $work/prefs.json, runs BODY (shell, with $work and the game's $pid) while
+# it is up, then sends the close request a window manager would and keeps the exit status in
+# $work/status ("exit N"). tap_play, in BODY, waits for the menu and taps its play button.
+work=$(mktemp -d)
+trap '[ -n "${KEEP_SCREEN:-}" ] && cp "$work"/*.png "$KEEP_SCREEN"; rm -rf "$work"' EXIT
+
+xvfb_game() {
+  cat > "$work/run.sh" <<SCRIPT
+#!/usr/bin/env bash
+work="$work"
+tap_play() { sleep 3; xdotool mousemove 640 390 click 1; sleep 1; }
+"$trestle" --prefs "\$work/prefs.json" --size 1280x720 > "\$work/out.log" 2>&1 &
+pid=\$!
+$1
+kill -0 \$pid 2>/dev/null && kill -TERM \$pid
+wait \$pid
+echo "exit \$?" > "\$work/status"
+SCRIPT
+  chmod +x "$work/run.sh"
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$work/run.sh"
+}
+
+fail() { echo "$1"; cat "$work/out.log"; exit 1; }
+ended_cleanly() { [ "$(cat "$work/status")" = "exit 0" ] || fail "the game did not end cleanly: $(cat "$work/status")"; }
