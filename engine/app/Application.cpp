@@ -8,6 +8,10 @@
 #include <iostream>
 #include <random>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/ads/Advertising.h"
 #include "engine/app/CommandHost.h"
 #include "engine/ads/OfflineAdProvider.h"
@@ -297,33 +301,45 @@ int Application::RunMonkey(const Options& o, const Hooks& hooks) {
 }
 
 int Application::RunWindow(const Options& o, const Hooks& hooks) {
-    Window window;
+    auto window = std::make_unique<Window>();
     WindowOptions wo;
     wo.width = o.width;
     wo.height = o.height;
     wo.fullscreen = o.fullscreen;
     wo.offscreen = !o.screenshot.empty();
-    if (!window.Open(wo)) {
+    if (!window->Open(wo)) {
         std::cerr << hooks.name << ": no window could be opened\n";
         return 1;
     }
-    // The engine goes before its window: drawing needs the window's context until then.
-    auto engine = MakeEngine(o, hooks, true);
-    engine->LoadNow(0);
-    if (!o.screenshot.empty()) return TakeScreenshot(*engine, o);
-    Play(*engine, window);
+    Playing playing{std::move(window), MakeEngine(o, hooks, true)};
+    playing.engine->LoadNow(0);
+    if (!o.screenshot.empty()) return TakeScreenshot(*playing.engine, o);
+    Play(std::move(playing));
     return 0;
 }
 
-void Application::Play(Engine& engine, Window& window) {
-    while (!window.QuitRequested()) {
-        window.PollEvents();
-        engine.Frame(window.PaceFrame(Time::targetFrameRate));
-        if (engine.QuitRequested()) window.RequestQuit();
-        engine.Draw();
-        window.Present();
-    }
+void Application::PlayFrame(Playing& p, int framesPerSecond) {
+    p.window->PollEvents();
+    p.engine->Frame(p.window->PaceFrame(framesPerSecond));
+    if (p.engine->QuitRequested()) p.window->RequestQuit();
+    p.engine->Draw();
+    p.window->Present();
 }
+
+#ifdef __EMSCRIPTEN__
+// The browser calls one frame per animation frame, which paces it: nothing may block there.
+// The call never returns; what it plays is kept on the heap for the page's life, since the
+// stack below a caught call is not kept. A page has no quit (a quit request is not looked
+// at): the player closes the tab.
+void Application::Play(Playing playing) {
+    auto frame = [](void* p) { PlayFrame(*static_cast<Playing*>(p), 0); };
+    emscripten_set_main_loop_arg(frame, new Playing(std::move(playing)), 0, 1);
+}
+#else
+void Application::Play(Playing playing) {
+    while (!playing.window->QuitRequested()) PlayFrame(playing, Time::targetFrameRate);
+}
+#endif
 
 int Application::TakeScreenshot(Engine& engine, const Options& o) {
     VirtualFrames(engine, o.frames);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Engine.h"
+#include "engine/render/Window.h"
 #include "engine/script/Monkey.h"
 
 namespace engine {
@@ -73,7 +74,16 @@ private:
     static int RunHeadless(const Options& o, const Hooks& hooks);
     static int RunMonkey(const Options& o, const Hooks& hooks);
     static int RunWindow(const Options& o, const Hooks& hooks);
-    static void Play(Engine& engine, Window& window);
+    // A window and the engine drawing into it; the engine goes first, since drawing needs the
+    // window's context until then.
+    struct Playing {
+        std::unique_ptr<Window> window;
+        std::unique_ptr<Engine> engine;
+    };
+    static void Play(Playing playing);
+    // Events, one engine step at the real time since the last frame (waiting first for
+    // framesPerSecond, when that is above 0), the picture.
+    static void PlayFrame(Playing& playing, int framesPerSecond);
     static int TakeScreenshot(Engine& engine, const Options& o);
     static std::string ScenePath(const Options& o);
 };

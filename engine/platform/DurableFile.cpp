@@ -5,6 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,13 +47,19 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// A rename is durable only once the folder that holds the name reaches the disk.
+// A rename is durable only once the folder that holds the name reaches the disk. In the
+// browser the disk is the page's IndexedDB copy of /saves (engine/web/saves.js).
 void SyncFolder(const fs::path& file) {
+#ifdef __EMSCRIPTEN__
+    (void)file;
+    EM_ASM({ if (Module.flushSaves) Module.flushSaves(); });
+#else
     fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+#endif
 }
 
 std::string TemporaryPrefix(const std::string& target) { return fs::path(target).filename().string() + ".tmp"; }

@@ -91,6 +91,10 @@ const std::string& Prefs::Path() {
 bool Prefs::ReadOnly() { return File() && File()->readOnly; }
 
 std::string Prefs::DefaultPath(const std::string& appName) {
+#ifdef __EMSCRIPTEN__
+    // The page fills /saves from the browser's storage before the program starts.
+    return "/saves/" + appName + "/prefs.json";
+#else
     const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     fs::path base = ".";
@@ -99,6 +103,7 @@ std::string Prefs::DefaultPath(const std::string& appName) {
     else if (home && home[0])
         base = fs::path(home) / ".local" / "share";
     return (base / appName / "prefs.json").string();
+#endif
 }
 
 int Prefs::GetInt(const std::string& key, int fallback) {

@@ -22,7 +22,7 @@ public:
     static const std::string& Path();
     static bool ReadOnly();  // another copy of the program holds the file
     // Where an application keeps its store: $XDG_DATA_HOME/appName/prefs.json, by default
-    // under ~/.local/share.
+    // under ~/.local/share; in the browser /saves/appName/prefs.json, kept in IndexedDB.
     static std::string DefaultPath(const std::string& appName);
 
     static int GetInt(const std::string& key, int fallback = 0);

@@ -185,9 +185,9 @@ GameObject* Scene::Clone(const GameObject& original, Transform* parent, const st
     Reshaped();
     if (place) place(root->xform);
     for (auto& [copy, src] : pairs)
-        copy->typeInfo->ForEachField([&](const FieldInfo& f) { f.Copy(copy, src); });
+        copy->typeInfo->ForEachField([&, copy = copy, src = src](const FieldInfo& f) { f.Copy(copy, src); });
     for (auto& [copy, src] : pairs)
-        copy->typeInfo->ForEachField([&](const FieldInfo& f) { f.Remap(copy, remap); });
+        copy->typeInfo->ForEachField([&, copy = copy](const FieldInfo& f) { f.Remap(copy, remap); });
     for (auto& [copy, src] : pairs) copy->OnCloned();
     loading = wasLoading;
     if (live && !loading && root->activeInHierarchy()) AwakeTree(root);

@@ -193,7 +193,7 @@ void ObjectRefDesc::Read(void* d, const json& j, RefResolver& refs) const {
     auto* out = static_cast<Ref<GameObject>*>(d);
     if (j.is_null()) { out->Reset(); return; }
     auto [path, type] = SplitRef(j);
-    refs.Defer([out, path, &refs] {
+    refs.Defer([out, path = path, &refs] {
         GameObject* o = refs.ResolveObject(path);
         if (!o) throw DataError("", "no object at \"" + path + "\"");
         out->Reset(o);
@@ -218,7 +218,7 @@ void ComponentRefBase::Read(void* d, const json& j, RefResolver& refs) const {
     if (j.is_null()) { SetRaw(d, nullptr); return; }
     auto [path, type] = SplitRef(j);
     const auto [typeName, index] = SplitIndex(type);
-    refs.Defer([this, d, path, typeName, index, &refs] {
+    refs.Defer([this, d, path = path, typeName = typeName, index = index, &refs] {
         GameObject* o = refs.ResolveObject(path);
         if (!o) throw DataError("", "no object at \"" + path + "\"");
         size_t skip = index;

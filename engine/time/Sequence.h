@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "engine/time/Coroutine.h"
 #include <exception>
 #include <memory>
 

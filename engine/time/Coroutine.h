@@ -1,0 +1,14 @@
+#pragma once
+// C++20 coroutines. The browser build's libc++ 13 has them only as a technical specification
+// in std::experimental, which its clang still takes; the names the engine uses are brought
+// into std there.
+#if __has_include(<coroutine>)
+#include <coroutine>
+#else
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
