@@ -18,7 +18,8 @@ set(saves ${CMAKE_SOURCE_DIR}/engine/web/saves.js)
 target_link_options(trestle PRIVATE
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/engine/web/library_funcs.json
-  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -lidbfs.js
+  -sEXPORTED_FUNCTIONS=@${CMAKE_SOURCE_DIR}/engine/web/exported_functions.json
+  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=ccall
   "SHELL:--pre-js ${saves}"
   "SHELL:--preload-file ${stage}@/assets")
 set_property(TARGET trestle APPEND PROPERTY LINK_DEPENDS ${saves} ${CMAKE_BINARY_DIR}/assets.stamp)

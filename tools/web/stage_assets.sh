@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Lays out the assets that the web page's data file carries: assets/ as it is, with DejaVu Sans
-# cut down to the characters the game can show (every text of the scene and of the four
-# languages, printable ASCII for numbers and names), so the download stays small.
+# Lays out the assets that the web page's data file carries: assets/ as it is, with the sounds
+# as Ogg Vorbis instead of WAV and DejaVu Sans cut down to the characters the game can show
+# (every text of the scene and of the four languages, printable ASCII for numbers and names),
+# so the download stays small.
 # Usage: tools/web/stage_assets.sh ASSETS_DIR OUT_DIR
 set -euo pipefail
 src="$1"
@@ -10,6 +11,10 @@ fonts=/usr/share/fonts/truetype/dejavu
 rm -rf "$out"
 mkdir -p "$out"
 cp -r "$src"/. "$out"/
+for wav in "$out"/sounds/*.wav; do
+  oggenc --quiet --quality 5 --output "${wav%.wav}.ogg" "$wav"
+  rm "$wav"
+done
 mkdir -p "$out/fonts"
 chars="$(mktemp)"
 trap 'rm -f "$chars"' EXIT
