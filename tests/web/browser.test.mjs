@@ -124,6 +124,9 @@ test('the menu draws on a phone held sideways', async () => {
   assert.ok(count > 200, `${count} colours on the menu`);
   const turn = await page.$eval('#turn', (e) => getComputedStyle(e).display);
   assert.equal(turn, 'none');
+  // The loading bar ran full and made way for the game.
+  assert.equal(await page.$eval('#progress', (e) => e.style.width), '100%');
+  assert.equal(await page.$eval('#loading', (e) => getComputedStyle(e).display), 'none');
 });
 
 test('held upright, the page asks to turn the device', async () => {
