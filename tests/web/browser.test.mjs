@@ -3,7 +3,7 @@
 // game through the web probe (engine/script/WebProbe.h); every press is a real touch on the page.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -166,6 +166,41 @@ test('a touch drag draws a bar that costs money', async () => {
   await page.screenshot({ path: join(screens, 'web-build-844x390.png') });
 });
 
+// The level-0 road that the run scenarios draw (tests/scenarios/bridges/), replayed by touch.
+async function drawStoredBridge(file) {
+  const lines = readFileSync(join(root, 'tests/scenarios/bridges', file), 'utf8').split('\n');
+  for (const line of lines.map((l) => l.trim()).filter((l) => l && !l.startsWith('#'))) {
+    const [command, ...args] = line.split(/\s+/);
+    const at = () => seen(Number(args[0]), Number(args[1]));
+    if (command === 'click') await tap(args[0]);
+    else if (command === 'press') await page.touchscreen.touchStart(...Object.values(await at()));
+    else if (command === 'move') await page.touchscreen.touchMove(...Object.values(await at()));
+    else if (command === 'release') await page.touchscreen.touchEnd();
+    else assert.fail(`the stored bridge has a command the page cannot play: ${line}`);
+    await sleep(100);
+  }
+  await sleep(250);
+}
+
+test('Play runs the train over the stored bridge on level 0 to its outcome', async () => {
+  await openGame(true);
+  await tap('@Canvas/MainMenuBack_Pan/StartPan/PlayBtn');
+  await until('UIManager.Game_Panel_Main.active', 'true');
+  assert.equal(await read('LevelManager.Cur_Level'), '0');
+  // The camera glides to the build view first.
+  await sleep(2000);
+  await drawStoredBridge('level0-road.scn');
+  assert.equal(await read('@Level/Bar_Parent.count'), '2');
+  assert.equal(await read('GameManager.CurrentBudget'), '400');
+  await tap('@Canvas/Game_Panel_Main/Game_Pan/PlayBtn');
+  await until('LevelManager.level_win', 'true', 30000);
+  assert.equal(await read('LevelManager.level_loss'), 'false');
+  assert.equal(await read('UIManager.WinPan.active'), 'true');
+  assert.equal(await read('LevelManager.levellist[0].stars'), '3');
+  await page.screenshot({ path: join(screens, 'web-win-844x390.png') });
+  await page.waitForFunction(() => Module.savesSettled(), { timeout: 10000 });
+});
+
 test('after a reload the chosen language and the progress are still there', async () => {
   await openGame(true);
   await tap('@Canvas/MainMenuBack_Pan/LanguageBtn');
@@ -175,7 +210,9 @@ test('after a reload the chosen language and the progress are still there', asyn
   await page.waitForFunction(() => Module.savesSettled(), { timeout: 10000 });
   await openGame(true);
   assert.equal(await read('@Canvas/MainMenuBack_Pan/LanguageBtn/Flag.sprite'), '"flag_russian"');
-  // The tutorial seen before the reload does not open again.
+  // The passed level and its stars are kept; the tutorial seen before does not open again.
+  assert.equal(await read('LevelManager.Cur_Level'), '1');
+  assert.equal(await read('LevelManager.levellist[0].stars'), '3');
   await tap('@Canvas/MainMenuBack_Pan/StartPan/PlayBtn');
   await until('UIManager.Game_Panel_Main.active', 'true');
   assert.equal(await read('Education.Education_Pan.active'), 'false');
