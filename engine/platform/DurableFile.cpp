@@ -67,8 +67,13 @@ std::string TemporaryPrefix(const std::string& target) { return fs::path(target)
 }  // namespace
 
 DurableFile::DurableFile(const std::string& path) : target(FollowLinks(path).string()) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system starts with a mask of 0777, which would make the file unreadable.
+    const mode_t mask = 022;
+#else
     const mode_t mask = ::umask(022);  // reading the mask means setting it
     ::umask(mask);
+#endif
     newFileMode = 0666 & ~mask;
 }
 

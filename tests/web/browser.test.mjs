@@ -187,6 +187,7 @@ test('Play runs the train over the stored bridge on level 0 to its outcome', asy
   await tap('@Canvas/MainMenuBack_Pan/StartPan/PlayBtn');
   await until('UIManager.Game_Panel_Main.active', 'true');
   assert.equal(await read('LevelManager.Cur_Level'), '0');
+  assert.equal(await read('Education.Education_Pan.active'), 'false');
   // The camera glides to the build view first.
   await sleep(2000);
   await drawStoredBridge('level0-road.scn');
