@@ -1,7 +1,7 @@
 #pragma once
-// C++20 coroutines. The browser build's libc++ 13 has them only as a technical specification
-// in std::experimental, which its clang still takes; the names the engine uses are brought
-// into std there.
+// C++20 coroutines. The browser build's libc++ 13 has them only in std::experimental (an
+// early draft), which its clang still takes; the names the engine uses are brought into std
+// there.
 #if __has_include(<coroutine>)
 #include <coroutine>
 #else
