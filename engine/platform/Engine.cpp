@@ -65,7 +65,7 @@ void Engine::RunFixedSteps() {
         Time::deltaTime = step;
         Time::inFixedStep = true;
         Time::fixedTime += step;
-        live->ForEachActiveComponent([](Component* c) { c->FixedUpdate(); });
+        live->FixedUpdateAll();
         for (auto& s : subsystems) s->FixedStep(step);
         if (onFixedStep) onFixedStep();
         Time::inFixedStep = false;
@@ -92,7 +92,7 @@ void Engine::OneFrame(double realDelta) {
     for (auto& s : subsystems) captured = captured || s->CapturesPointer();
     for (auto& s : subsystems)
         if (!captured || s->CapturesPointer()) s->PointerPhase(pointer);
-    live->ForEachActiveComponent([](Component* c) { c->Update(); });  // 4. per-frame updates
+    live->UpdateAll();                                          // 4. per-frame updates
     scheduler.ResumeDue();                                      // 5. timed sequences
     for (auto& s : subsystems) s->LateUpdate();
     live->EndOfFrame();                                         // 6. destructions

@@ -64,6 +64,8 @@ public:
     std::function<bool(const Component*)> isInstance;
     // The class has its own OnPointerDown or OnPointerUp: the event system delivers to it.
     bool receivesPointer = false;
+    // The class has its own Update or FixedUpdate: the frame loop calls it.
+    bool hasUpdate = true, hasFixedUpdate = true;
     // Start steps run by ascending order, then in scene order.
     int executionOrder = 0;
     // The registry slot: the one instance of a manager class, if the class has one.

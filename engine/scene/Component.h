@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Object.h"
@@ -61,6 +62,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class SceneIndex;
     GameObject* owner = nullptr;
     const ComponentInfo* typeInfo = nullptr;
     bool enabledFlag = true;
@@ -68,6 +70,9 @@ private:
     bool started = false;
     bool enableNotified = false;  // OnEnable sent, OnDisable owed
     bool removed = false;         // taken off its object before the end of the frame
+    // The scene's kept lists: belongs in them, is in them, waits to be merged in.
+    bool listed = false, inLists = false, arriving = false;
+    uint32_t serial = 0;  // its place among its object's components
 };
 
 }  // namespace engine

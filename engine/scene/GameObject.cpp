@@ -5,23 +5,15 @@
 
 namespace engine {
 
-bool GameObject::activeInHierarchy() const {
-    if (!owner) return activeFlag && (!xform->parent() || xform->parent()->gameObject()->activeInHierarchy());
-    // Kept until the scene changes shape, which every activation and reparenting does.
-    if (inheritedVersion != owner->shapeVersion()) {
-        inheritedActive = activeFlag && (!xform->parent() || xform->parent()->gameObject()->activeInHierarchy());
-        inheritedVersion = owner->shapeVersion();
-    }
-    return inheritedActive;
-}
+bool GameObject::activeInHierarchy() const { return inheritedActive; }
 
 void GameObject::SetActive(bool on) {
     if (activeFlag == on) return;
     bool was = activeInHierarchy();
     activeFlag = on;
-    if (owner) owner->Reshaped();
+    owner->Inherit(this);
     bool now = activeInHierarchy();
-    if (!owner || was == now) return;
+    if (was == now) return;
     if (now) owner->OnActivated(this);
     else owner->OnDeactivated(this);
 }
@@ -33,6 +25,7 @@ Component* GameObject::AddComponent(const ComponentInfo& info) {
 Component* GameObject::Attach(std::shared_ptr<Component> c, const ComponentInfo* info) {
     c->owner = this;
     c->typeInfo = info;
+    c->serial = nextSerial++;
     Component* raw = c.get();
     components.push_back(std::move(c));
     if (owner) owner->OnComponentAdded(raw);

@@ -62,13 +62,15 @@ public:
 
 private:
     friend class Scene;
+    friend class SceneIndex;
     friend class Transform;
     Component* Attach(std::shared_ptr<Component> c, const ComponentInfo* info);
     Scene* owner = nullptr;
     Transform* xform = nullptr;
     bool activeFlag = true;
-    mutable bool inheritedActive = true;     // activeInHierarchy, as of inheritedVersion
-    mutable uint64_t inheritedVersion = 0;  // the scene's shape version it was worked out at
+    bool inheritedActive = true;  // activeInHierarchy, kept by the scene on every change
+    uint32_t ordinal = 0;         // its place in the scene order, as of the last rebuild
+    uint32_t nextSerial = 0;      // the place of its next component
     std::vector<std::shared_ptr<Component>> components;
 };
 

@@ -19,9 +19,13 @@ GameObject* Scene::NewObject(const std::string& name, Transform* parent) {
     xf->owner = raw;
     xf->typeInfo = dynamic_cast<const ComponentInfo*>(TypeRegistry::Get().InfoOf<Transform>());
     raw->xform = xf.get();
+    xf->serial = raw->nextSerial++;
     raw->components.push_back(std::move(xf));
     raw->xform->parentXf = parent;
     (parent ? parent->children : roots).push_back(raw->xform);
+    raw->inheritedActive = !parent || parent->gameObject()->inheritedActive;
+    index.Reorder();
+    index.RelistObject(raw);
     Reshaped();
     return raw;
 }
@@ -33,6 +37,7 @@ GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
 }
 
 void Scene::OnComponentAdded(Component* c) {
+    index.Relist(c);
     Reshaped();
     if (!live || loading || !c->owner->activeInHierarchy()) return;
     AwakeComponent(c);
@@ -96,6 +101,20 @@ void Scene::RunPendingStarts() {
     }
 }
 
+void Scene::Inherit(GameObject* obj) {
+    Propagate(obj);
+    Reshaped();
+}
+
+void Scene::Propagate(GameObject* obj) {
+    const Transform* parent = obj->xform->parentXf;
+    const bool now = obj->activeFlag && (!parent || parent->gameObject()->inheritedActive);
+    if (now == obj->inheritedActive) return;
+    obj->inheritedActive = now;
+    index.RelistObject(obj);
+    for (Transform* ch : obj->xform->children) Propagate(ch->gameObject());
+}
+
 void Scene::OnActivated(GameObject* obj) {
     if (live && !loading) AwakeTree(obj);
 }
@@ -112,6 +131,7 @@ void Scene::OnDeactivated(GameObject* obj) {
 }
 
 void Scene::OnComponentEnabledChanged(Component* c) {
+    index.Relist(c);
     Reshaped();
     if (!live || loading || !c->awoken) return;
     if (c->enabledFlag) AwakeComponent(c);
@@ -128,6 +148,8 @@ void Scene::Reparent(Transform* child, Transform* newParent) {
     old.erase(std::remove(old.begin(), old.end(), child), old.end());
     child->parentXf = newParent;
     SiblingsOf(child).push_back(child);
+    Propagate(child->gameObject());
+    index.Reorder();
     Reshaped();
 }
 
@@ -136,6 +158,7 @@ void Scene::MoveSibling(Transform* child, int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), child), sib.end());
     index = std::clamp(index, 0, int(sib.size()));
     sib.insert(sib.begin() + index, child);
+    this->index.Reorder();
     Reshaped();
 }
 
@@ -145,6 +168,7 @@ GameObject* Scene::CopyTree(const GameObject& src, Transform* parent, RemapTable
     dst->tag = src.tag;
     dst->layer = src.layer;
     dst->activeFlag = src.activeFlag;
+    Propagate(dst);
     dst->xform->localPos = src.xform->localPos;
     dst->xform->localRot = src.xform->localRot;
     dst->xform->localScl = src.xform->localScl;
@@ -156,8 +180,10 @@ GameObject* Scene::CopyTree(const GameObject& src, Transform* parent, RemapTable
         copy->owner = dst;
         copy->typeInfo = c->typeInfo;
         copy->enabledFlag = c->enabledFlag;
+        copy->serial = dst->nextSerial++;
         remap.map[c.get()] = copy.get();
         pairs.emplace_back(copy.get(), c.get());
+        index.Relist(copy.get());
         dst->components.push_back(std::move(copy));
     }
     for (Transform* ch : src.xform->children) CopyTree(*ch->gameObject(), dst->xform, remap, pairs);
@@ -221,6 +247,7 @@ void Scene::RemoveComponentNow(Component* c) {
     if (!c || c->removed || c == c->owner->xform) return;
     c->removed = true;
     c->destroyPending = true;
+    index.Relist(c);
     Reshaped();
     if (c->enableNotified) {
         c->enableNotified = false;
@@ -279,6 +306,7 @@ void Scene::EndOfFrame() {
                 }
             auto& sib = SiblingsOf(obj->xform);
             sib.erase(std::remove(sib.begin(), sib.end(), obj->xform), sib.end());
+            index.Forget(tree);
             Reshaped();
             std::vector<std::shared_ptr<GameObject>> dying;
             for (auto& p : owned)
@@ -289,10 +317,12 @@ void Scene::EndOfFrame() {
             dying.clear();
         }
     }
+    index.Tidy();
     removedComponents.clear();
 }
 
 void Scene::Clear() {
+    index.Clear();
     Reshaped();
     for (Transform* r : std::vector<Transform*>(roots)) ReleaseTree(r->gameObject());
     roots.clear();
@@ -302,57 +332,18 @@ void Scene::Clear() {
     removedComponents.clear();
     auto dying = std::move(owned);
     owned.clear();
+    index.Clear();
     Reshaped();
     dying.clear();
 }
 
 std::vector<GameObject*> Scene::Subtree(GameObject* top) {
     std::vector<GameObject*> out;
-    AppendTree(top->xform, out);
+    SceneIndex::AppendInOrder({top->xform}, out);
     return out;
 }
 
-void Scene::AppendTree(Transform* top, std::vector<GameObject*>& out) {
-    // Depth first with children in order, on an explicit stack of pending siblings.
-    std::vector<std::pair<const std::vector<Transform*>*, size_t>> stack;
-    out.push_back(top->gameObject());
-    stack.emplace_back(&top->children, 0);
-    while (!stack.empty()) {
-        auto& [kids, next] = stack.back();
-        if (next == kids->size()) {
-            stack.pop_back();
-            continue;
-        }
-        Transform* t = (*kids)[next++];
-        out.push_back(t->gameObject());
-        stack.emplace_back(&t->children, 0);
-    }
-}
-
-const std::vector<GameObject*>& Scene::Ordered() const {
-    if (orderedVersion != version) {
-        ordered.clear();
-        for (Transform* r : roots) AppendTree(r, ordered);
-        orderedVersion = version;
-    }
-    return ordered;
-}
-
-std::vector<GameObject*> Scene::Objects() const { return Ordered(); }
-
-const std::shared_ptr<const Scene::ComponentList>& Scene::Active() const {
-    if (activeVersion != version) {
-        auto list = std::make_shared<ComponentList>();
-        for (GameObject* o : Ordered()) {
-            if (!o->activeInHierarchy()) continue;
-            for (auto& c : o->components)
-                if (c->enabledFlag && !c->removed) list->push_back(c.get());
-        }
-        active = std::move(list);
-        activeVersion = version;
-    }
-    return active;
-}
+std::vector<GameObject*> Scene::Objects() const { return index.Objects(); }
 
 GameObject* Scene::Find(std::string_view path) const {
     auto slash = path.find('/');
@@ -365,11 +356,15 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::ForEachActiveComponent(const std::function<void(Component*)>& fn) const {
-    // The list stays as it was while fn changes the scene; a change makes a new one.
-    const std::shared_ptr<const ComponentList> snapshot = Active();
-    for (Component* c : *snapshot)
-        if (c->awoken && c->isActiveAndEnabled() && c->owner->scene() == this) fn(c);
+template <void (Component::*hook)()>
+void Scene::CallEach(size_t list) {
+    // A copy: the hooks may change the lists.
+    const std::vector<Component*> items = index.Items(list);
+    for (Component* c : items)
+        if (c->listed && c->awoken) (c->*hook)();
 }
+
+void Scene::UpdateAll() { CallEach<&Component::Update>(SceneIndex::kUpdate); }
+void Scene::FixedUpdateAll() { CallEach<&Component::FixedUpdate>(SceneIndex::kFixedUpdate); }
 
 }  // namespace engine

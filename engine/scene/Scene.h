@@ -6,12 +6,12 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneIndex.h"
 
 namespace engine {
 
@@ -58,32 +58,32 @@ public:
     GameObject* Find(std::string_view path) const;
     bool IsLive() const { return live; }
 
-    // Every active and enabled component, in scene order (taken as a snapshot).
-    void ForEachActiveComponent(const std::function<void(Component*)>& fn) const;
-    // The active and enabled components of one type, in scene order. Lists are kept until
-    // the scene changes shape, so asking every frame costs no walk of the scene.
+    // Update (FixedUpdate) on every active, enabled component that has one, in scene order.
+    // The list is taken at the start: what is activated meanwhile waits for the next call.
+    void UpdateAll();
+    void FixedUpdateAll();
+    // The active and enabled components of one type, in scene order, from a kept list.
     template <class T>
     std::vector<T*> ActiveComponents() const;
     // Counts every change of shape: objects, components, activity, enabling, order.
     uint64_t shapeVersion() const { return version; }
 
     // Lifecycle entry points used by GameObject and Transform.
+    void Inherit(GameObject* obj);       // its own active flag changed: its subtree follows
     void OnActivated(GameObject* obj);   // an object became active in the hierarchy
     void OnDeactivated(GameObject* obj);
     void OnComponentAdded(Component* c);
     void OnComponentEnabledChanged(Component* c);
     void Reparent(Transform* child, Transform* newParent);
     void MoveSibling(Transform* child, int index);
-    void Reshaped() { ++version; }  // any change that the kept lists must follow
 
 private:
-    using ComponentList = std::vector<Component*>;
-    struct TypeList {
-        uint64_t version = 0;
-        ComponentList items;
-    };
-    const std::vector<GameObject*>& Ordered() const;
-    const std::shared_ptr<const ComponentList>& Active() const;
+    void Reshaped() { ++version; }
+    template <class T>
+    static bool IsA(const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }
+    template <void (Component::*hook)()>
+    void CallEach(size_t list);
+    void Propagate(GameObject* obj);  // works out inherited activity down from obj
 
     GameObject* NewObject(const std::string& name, Transform* parent);
     // The copy of a template tree, placed (when place is given) before any field is copied.
@@ -95,7 +95,6 @@ private:
     void SetEnabledState(Component* c, bool on);
     void ReleaseTree(GameObject* obj);
     static std::vector<GameObject*> Subtree(GameObject* top);
-    static void AppendTree(Transform* top, std::vector<GameObject*>& out);
     std::vector<Transform*>& SiblingsOf(Transform* t);
 
     bool live;
@@ -107,27 +106,17 @@ private:
     std::vector<std::shared_ptr<Component>> removedComponents;
     bool loading = false;
 
-    // Kept lists, rebuilt on first use after a change of shape.
     uint64_t version = 1;
-    mutable uint64_t orderedVersion = 0, activeVersion = 0;
-    mutable std::vector<GameObject*> ordered;
-    mutable std::shared_ptr<const ComponentList> active;  // shared with running snapshots
-    mutable std::unordered_map<std::type_index, TypeList> byType;
+    mutable SceneIndex index{roots};
 };
 
 template <class T>
 std::vector<T*> Scene::ActiveComponents() const {
     static_assert(std::is_base_of_v<Component, T>);
-    TypeList& list = byType[std::type_index(typeid(T))];
-    if (list.version != version) {
-        list.items.clear();
-        for (Component* c : *Active())
-            if (dynamic_cast<T*>(c)) list.items.push_back(c);
-        list.version = version;
-    }
+    const auto& items = index.Items(index.ListOf(std::type_index(typeid(T)), &IsA<T>));
     std::vector<T*> out;
-    out.reserve(list.items.size());
-    for (Component* c : list.items) out.push_back(static_cast<T*>(c));
+    out.reserve(items.size());
+    for (Component* c : items) out.push_back(static_cast<T*>(c));
     return out;
 }
 

@@ -46,6 +46,14 @@ concept InheritsPointerHooks = requires {
     requires std::is_same_v<decltype(&T::OnPointerUp), PointerHook>;
 };
 
+using FrameHook = void (engine::Component::*)();
+
+// The frame hook is still Component's own, which does nothing.
+template <class T>
+concept InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), FrameHook>; };
+template <class T>
+concept InheritsFixedUpdate = requires { requires std::is_same_v<decltype(&T::FixedUpdate), FrameHook>; };
+
 }  // namespace detail
 
 template <class T>
@@ -155,6 +163,8 @@ TypeRegistry::Builder<T> TypeRegistry::Component(const std::string& name) {
     info->factory = [] { return std::static_pointer_cast<engine::Component>(std::make_shared<T>()); };
     info->isInstance = [](const engine::Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
     info->receivesPointer = !detail::InheritsPointerHooks<T>;
+    info->hasUpdate = !detail::InheritsUpdate<T>;
+    info->hasFixedUpdate = !detail::InheritsFixedUpdate<T>;
     return Builder<T>(Add(std::move(info), std::type_index(typeid(T))));
 }
 
