@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 constexpr int kFirstChannels = 16;
+// The rate the game's sounds are recorded at, so loading one converts no rate; 512 frames
+// keep the delay of the 1024 at 44100 Hz.
+constexpr int kRate = 22050;
 
 int MixerVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 }  // namespace
@@ -24,7 +27,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
         Log::Line(std::string("sound: the audio device does not open: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
