@@ -6,7 +6,7 @@ trestle=${1:-build/trestle}
 # The script sits beside the pictures so that its includes are found.
 script=$(mktemp -p docs/screens .shoot-XXXXXX)
 trap 'rm -f "$script"' EXIT
-for scn in shoot construction run desktop; do
+for scn in shoot construction run desktop keep; do
   for size in 1280x720 1024x768; do
     sed "s/SIZE/$size/g" docs/screens/$scn.scn > "$script"
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$trestle" --size "$size" --script "$script" > /dev/null 2>&1

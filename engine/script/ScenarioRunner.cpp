@@ -15,6 +15,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/script/AdsScript.h"
+#include "engine/script/DataFileScript.h"
 #include "engine/script/PathNode.h"
 #include "engine/script/ScenePath.h"
 #include "engine/script/ScriptError.h"
@@ -111,6 +112,7 @@ const std::map<std::string, ScenarioRunner::Handler>& ScenarioRunner::Commands()
         {"print", &ScenarioRunner::DoPrint},          {"screenshot", &ScenarioRunner::DoScreenshot},
         {"keep", &ScenarioRunner::DoKeep},            {"include", &ScenarioRunner::DoInclude},
         {"ads", &ScenarioRunner::DoAds},              {"expect-ads", &ScenarioRunner::DoExpectAds},
+        {"data-file", &ScenarioRunner::DoDataFile},   {"expect-data-file", &ScenarioRunner::DoExpectDataFile},
     };
     return table;
 }
@@ -414,6 +416,13 @@ void ScenarioRunner::DoExpectAds(const Args& a) {
     Need(a, 1, 1, "expect-ads \"TEXT\"");
     if (AdsScript::Requested(TextArg(a[0]))) report->Pass();
     else report->Fail("no such request");
+}
+
+void ScenarioRunner::DoDataFile(const Args& a) { DataFileScript::Write(a); }
+
+void ScenarioRunner::DoExpectDataFile(const Args& a) {
+    if (auto found = DataFileScript::Check(a)) report->Fail(*found);
+    else report->Pass();
 }
 
 void ScenarioRunner::DoClearLog(const Args& a) {

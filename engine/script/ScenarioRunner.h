@@ -78,6 +78,8 @@ private:
     void DoScreenshot(const Args& a);
     void DoAds(const Args& a);
     void DoExpectAds(const Args& a);
+    void DoDataFile(const Args& a);
+    void DoExpectDataFile(const Args& a);
 
     void Pointer(const Args& a, int kind, bool tap);
     Vec2 ScreenPoint(const Args& a);

@@ -1,6 +1,7 @@
 #include "game/construction/BridgeBuilder.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -36,39 +37,95 @@ size_t BarsJoined() {
 
 }  // namespace
 
-BridgeBuilder::BridgeBuilder(FrameStep f) : frame(std::move(f)) {}
+BridgeBuilder::BridgeBuilder(Bridge b, bool stop) : bridge(std::move(b)), stopAtFault(stop) {}
 
-std::string BridgeBuilder::Build(const Bridge& bridge) {
-    if (!BarCreator::barCreator || !UIManager::uIManager) return "there is no bar creator to draw with";
-    for (size_t i = 0; i < bridge.bars.size(); ++i) {
-        std::string why = Draw(bridge.bars[i]);
-        if (!why.empty()) return Describe(i, bridge.bars[i]) + ": " + why;
-    }
-    const GameManager* gm = GameManager::gameManager.Get();
-    if (gm && gm->CurrentBudget < 0) return "over budget: " + std::to_string(int(std::floor(gm->CurrentBudget))) + " left";
-    return "";
+std::string BridgeBuilder::Build(const Bridge& bridge, const FrameStep& frame) {
+    BridgeBuilder builder(bridge, true);
+    while (builder.Step()) frame();
+    return builder.result();
 }
 
-std::string BridgeBuilder::Draw(const Bridge::Member& bar) {
+bool BridgeBuilder::Step() {
+    if (!over && (!BarCreator::barCreator || !UIManager::uIManager)) {
+        faults = "there is no bar creator to draw with";
+        over = true;
+    }
+    while (!over) {
+        const Bridge::Member* bar = index < bridge.bars.size() ? &bridge.bars[index] : nullptr;
+        switch (phase) {
+        case Phase::Press:
+            if (!bar) {
+                Finish();
+            } else if (std::string why = Press(); !why.empty()) {
+                Fault(why);
+            } else {
+                phase = Phase::Drag;
+                return true;
+            }
+            break;
+        case Phase::Drag:
+            if (!BarCreator::barCreator->BarCreationStarted) {
+                Fault("the press started no bar");
+                break;
+            }
+            Touch(int(engine::PointerInput::Type::Move), bar->to);
+            phase = Phase::Release;
+            return true;
+        case Phase::Release: {
+            const BarCreator& creator = *BarCreator::barCreator;
+            const Vec2 reached = creator.CurrentEndPoint ? creator.CurrentEndPoint->transform()->position().XY() : bar->from;
+            tooLong = reached != bar->to;
+            Touch(int(engine::PointerInput::Type::Up), bar->to);
+            phase = Phase::Settle;
+            return true;
+        }
+        case Phase::Settle:  // a refused bar is taken back by a sequence one frame after its release,
+            phase = Phase::Removal;
+            return true;
+        case Phase::Removal:  // and is gone at the end of that frame
+            phase = Phase::Judge;
+            return true;
+        case Phase::Judge:
+            Judge();
+            break;
+        }
+    }
+    return false;
+}
+
+std::string BridgeBuilder::Press() {
+    const Bridge::Member& bar = bridge.bars[index];
     if (!OnGrid(bar.from) || !OnGrid(bar.to)) return "an end is off the grid";
     if (!OnScreen(bar.from) || !OnScreen(bar.to)) return "an end is outside the build view";
     if (std::string why = ChooseKind(bar.kind); !why.empty()) return why;
-    BarCreator& creator = *BarCreator::barCreator;
-    const size_t before = BarsJoined();
+    joinedBefore = BarsJoined();
     Touch(int(engine::PointerInput::Type::Down), bar.from);
-    if (!creator.BarCreationStarted) return "the press started no bar";
-    Touch(int(engine::PointerInput::Type::Move), bar.to);
-    const Vec2 reached = creator.CurrentEndPoint ? creator.CurrentEndPoint->transform()->position().XY() : bar.from;
-    const bool tooLong = reached != bar.to;
-    Touch(int(engine::PointerInput::Type::Up), bar.to);
-    frame();  // a refused bar is taken away one frame after its release
-    if (tooLong) return "longer than its kind allows";
-    if (BarsJoined() != before + 1) return "refused";
     return "";
 }
 
+void BridgeBuilder::Judge() {
+    if (tooLong) return Fault("longer than its kind allows");
+    if (BarsJoined() != joinedBefore + 1) return Fault("refused");
+    ++index;
+    phase = Phase::Press;
+}
+
+void BridgeBuilder::Fault(const std::string& why) {
+    faults += (faults.empty() ? "" : "; ") + Describe(index, bridge.bars[index]) + ": " + why;
+    over = stopAtFault;
+    ++index;
+    phase = Phase::Press;
+}
+
+void BridgeBuilder::Finish() {
+    const GameManager* gm = GameManager::gameManager.Get();
+    if (gm && gm->CurrentBudget < 0 && faults.empty())
+        faults = "over budget: " + std::to_string(int(std::floor(gm->CurrentBudget))) + " left";
+    over = true;
+}
+
 // The toolbar button, as a tap on it: a locked kind's button does nothing.
-std::string BridgeBuilder::ChooseKind(int kind) const {
+std::string BridgeBuilder::ChooseKind(int kind) {
     const UIManager& ui = *UIManager::uIManager;
     const BarCreator& creator = *BarCreator::barCreator;
     if (kind < 0 || size_t(kind) >= ui.BarButtons.size() || size_t(kind) >= creator.Bars.size())
@@ -81,7 +138,6 @@ std::string BridgeBuilder::ChooseKind(int kind) const {
 void BridgeBuilder::Touch(int type, Vec2 world) {
     const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
     engine::Input::Push({engine::PointerInput::Type(type), {s.x, s.y}, 0, 0});
-    frame();
 }
 
 }  // namespace game

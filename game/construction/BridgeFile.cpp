@@ -1,12 +1,12 @@
 #include "game/construction/BridgeFile.h"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/data/LoadError.h"
+#include "engine/platform/DurableFile.h"
 
 namespace game {
 
@@ -94,14 +94,8 @@ std::string BridgeFile::Text(const Bridges& bridges) {
 }
 
 void BridgeFile::Write(const std::string& path, const Bridges& bridges) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << Text(bridges);
-        out.flush();
-        if (!out) throw engine::LoadError(path + ": cannot be written");
-    }
-    std::filesystem::rename(temp, path);
+    if (std::string why = engine::DurableFile(path).Replace(Text(bridges)); !why.empty())
+        throw engine::LoadError(path + ": cannot be written: " + why);
 }
 
 }  // namespace game

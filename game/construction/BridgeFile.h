@@ -16,7 +16,8 @@ public:
     static Bridges Read(const std::string& path);
     static Bridges Parse(const std::string& text, const std::string& path);
     static std::string Text(const Bridges& bridges);
-    // Written whole to a temporary file and renamed over the old one.
+    // Written whole to a fresh temporary file beside it and renamed over it (through a
+    // symbolic link, keeping the file's mode), so a crash leaves the old file or the new one.
     static void Write(const std::string& path, const Bridges& bridges);
 };
 

@@ -3,6 +3,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/construction/Bar.h"
 #include "game/construction/BarCreator.h"
+#include "game/construction/BridgeKeeper.h"
 #include "game/construction/Change_Pos_One.h"
 #include "game/construction/ConstructionArea.h"
 #include "game/construction/Point.h"
@@ -76,6 +77,17 @@ void RegisterCreator(TypeRegistry& r) {
     r.Component<ConstructionArea>("ConstructionArea");
 }
 
+// It starts after the start-up sequence (Saves, 100), which builds the level it draws on.
+void RegisterKeeper(TypeRegistry& r) {
+    r.Component<BridgeKeeper>("BridgeKeeper")
+        .Slot("bridgeKeeper", &BridgeKeeper::bridgeKeeper)
+        .Field("offer", &BridgeKeeper::offer)
+        .Op("Keep", &BridgeKeeper::Keep)
+        .Op("EditBridge", &BridgeKeeper::EditBridge)
+        .Op("Rebuild", &BridgeKeeper::Rebuild)
+        .Order(110);
+}
+
 }  // namespace
 
 void RegisterConstructionTypes() {
@@ -83,6 +95,7 @@ void RegisterConstructionTypes() {
     RegisterPoints(r);
     RegisterBars(r);
     RegisterCreator(r);
+    RegisterKeeper(r);
 }
 
 }  // namespace game

@@ -73,7 +73,7 @@ BridgeRun::Result BridgeRun::Play(engine::CommandHost& host, int level, const Br
     }
     UIManager::uIManager->PlayScene();
     frame();
-    r.why = BridgeBuilder(frame).Build(bridge);
+    r.why = BridgeBuilder::Build(bridge, frame);
     r.budget = GameManager::gameManager->LevelBudget;
     r.money = GameManager::gameManager->CurrentBudget;
     if (!r.why.empty()) return r;

@@ -5,6 +5,7 @@
 #include "game/ui/BuildViewZoom.h"
 #include "game/ui/Education.h"
 #include "game/ui/LanguageManager.h"
+#include "game/ui/LocalisedLabel.h"
 #include "game/ui/PressedBtn.h"
 #include "game/ui/UIManager.h"
 
@@ -154,6 +155,7 @@ void RegisterInterfaceTypes() {
         .Field("homePose", &BuildViewZoom::homePose)
         .Field("wheelStep", &BuildViewZoom::wheelStep)
         .Field("closest", &BuildViewZoom::closest);
+    TypeRegistry::Get().Component<LocalisedLabel>("LocalisedLabel").Field("key", &LocalisedLabel::key);
 }
 
 }  // namespace game

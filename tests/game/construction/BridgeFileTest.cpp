@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "engine/data/LoadError.h"
 #include "game/construction/BridgeFile.h"
@@ -21,6 +24,33 @@ TEST(BridgeFile, WrittenBridgesReadBackTheSame) {
     // Whole-number ends are written as whole numbers, one bar a line.
     EXPECT_NE(BridgeFile::Text(bridges).find("{\"from\":[-6,-2],\"kind\":0,\"to\":[-3,-2]}"), std::string::npos);
     std::filesystem::remove(path);
+}
+
+// A kept bridge may sit behind a link (a data folder moved elsewhere) and have a mode the
+// player chose: a write replaces the text whole, in the file the link leads to, with the same
+// mode, and leaves no temporary file behind.
+TEST(BridgeFile, AWriteReplacesTheFileThroughItsLinkAndKeepsItsMode) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "trestle-bridge-write";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "elsewhere");
+    const fs::path real = folder / "elsewhere" / "level-3.json", link = folder / "level-3.json";
+    std::ofstream(real) << "{\"last\": []}";
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(real, link);
+
+    BridgeFile::Bridges bridges;
+    bridges["last"].bars = {{0, {-4, 0}, {-1, 0}}};
+    BridgeFile::Write(link.string(), bridges);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(BridgeFile::Read(real.string()), bridges);
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) files += !entry.is_symlink() && entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1u);
+    fs::remove_all(folder);
 }
 
 TEST(BridgeFile, ABadFileIsNamedWithTheBridgeBarAndField) {

@@ -1,0 +1,119 @@
+#include "game/construction/BridgeKeeper.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Transform.h"
+#include "game/construction/BarCreator.h"
+#include "game/construction/BridgeBuilder.h"
+#include "game/construction/GridSnap.h"
+#include "game/construction/KeptBridges.h"
+#include "game/levels/LevelManager.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+using engine::Vec2;
+
+namespace {
+
+// A drawn bar is its kind's template cloned and named after it, a number behind two blanks.
+int KindOf(const engine::GameObject& bar, const std::vector<engine::Ref<engine::GameObject>>& kinds) {
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        if (!kinds[k]) continue;
+        const std::string& name = kinds[k]->name;
+        if (bar.name == name || bar.name.rfind(name + "  ", 0) == 0) return int(k);
+    }
+    return -1;
+}
+
+bool Drawing(const BarCreator& creator) {
+    return creator.BarCreationStarted || (creator.barParent && creator.barParent->childCount() > 0);
+}
+
+}  // namespace
+
+void BridgeKeeper::Awake() { bridgeKeeper = this; }
+
+void BridgeKeeper::Start() {
+    if (toEdit) {
+        Bridge bridge = std::move(*toEdit);
+        toEdit.reset();
+        ShowOffer(false);
+        if (UIManager* ui = UIManager::uIManager.Get()) ui->PlayScene();
+        StartSequence(Draw(std::move(bridge)));
+        return;
+    }
+    kept = KeptBridges::Read(LevelBuilt());
+    if (kept && kept->bars.empty()) kept.reset();
+    ShowOffer(kept.has_value());
+}
+
+void BridgeKeeper::Update() {
+    const BarCreator* creator = BarCreator::barCreator.Get();
+    if (!kept || !creator || !Drawing(*creator)) return;
+    kept.reset();
+    ShowOffer(false);
+}
+
+// Bound to the build view's Play button, ahead of the run itself.
+void BridgeKeeper::Keep() {
+    StopAllSequences();  // a drawing still under way ends where the run begins
+    run = BarsStanding();
+    if (!run->bars.empty()) KeptBridges::Write(LevelBuilt(), *run);
+}
+
+void BridgeKeeper::EditBridge() {
+    toEdit = run.value_or(Bridge{});
+    // A pass has moved the player on to the next level; the bridge belongs to this one.
+    const int level = LevelBuilt();
+    if (engine::Prefs::GetInt("CurLevel") != level) engine::Prefs::SetInt("CurLevel", level);
+    if (UIManager* ui = UIManager::uIManager.Get()) ui->Restart();
+}
+
+void BridgeKeeper::Rebuild() {
+    if (!kept) return;
+    Bridge bridge = std::move(*kept);
+    kept.reset();
+    ShowOffer(false);
+    StartSequence(Draw(std::move(bridge)));
+}
+
+// A touch a frame, as BridgeBuilder asks; bars that no longer fit are refused with the
+// creator's own message and the rest are still drawn.
+engine::Sequence BridgeKeeper::Draw(Bridge bridge) {
+    BridgeBuilder builder(std::move(bridge), false);
+    while (builder.Step()) co_await engine::NextFrame{};
+    if (!builder.result().empty()) engine::Log::Line("Bridges: not drawn again: " + builder.result());
+}
+
+void BridgeKeeper::ShowOffer(bool on) {
+    if (offer && offer->activeSelf() != on) offer->SetActive(on);
+}
+
+// The bars as they stand before the run moves them, in drawing order; a bar still being
+// dragged is not part of the bridge.
+Bridge BridgeKeeper::BarsStanding() {
+    Bridge bridge;
+    const BarCreator* creator = BarCreator::barCreator.Get();
+    if (!creator || !creator->barParent) return bridge;
+    for (const engine::Transform* child : creator->barParent->Children()) {
+        const Bar* bar = child->gameObject()->GetComponent<Bar>();
+        if (!bar || (creator->BarCreationStarted && bar == creator->CurrentBar.Get())) continue;
+        const int kind = KindOf(*child->gameObject(), creator->Bars);
+        if (kind < 0) continue;
+        // A bar stands at the middle of its two ends.
+        const Vec2 from = bar->StartPosition;
+        bridge.bars.push_back({kind, from, GridSnap::Round(child->position().XY() * 2.f - from)});
+    }
+    return bridge;
+}
+
+int BridgeKeeper::LevelBuilt() {
+    const LevelManager* lm = LevelManager::levelManager.Get();
+    return lm ? lm->Cur_Level : -1;
+}
+
+}  // namespace game

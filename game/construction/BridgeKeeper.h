@@ -1,0 +1,46 @@
+#pragma once
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/time/Sequence.h"
+#include "game/construction/Bridge.h"
+
+namespace game {
+
+// Keeps the bridge of every run and draws it again on request. Play keeps the bars as they
+// stand (KeptBridges writes them beside the preferences); "Edit bridge" on the win or loss
+// panel reloads the level as restart does, opens build mode and draws the run's bridge bar by
+// bar through BridgeBuilder, so each bar is paid for again and one that no longer fits is
+// refused as a drawn one would be. Build mode also offers the level's kept bridge with one
+// tap until the player draws or takes it.
+class BridgeKeeper : public engine::Component {
+public:
+    static inline engine::Ref<BridgeKeeper> bridgeKeeper;
+    engine::Ref<engine::GameObject> offer;  // the build-mode button that draws the kept bridge
+
+    void Awake() override;
+    // After the start-up sequence has built the level: an edit asked for before the reload,
+    // or the offer of the level's kept bridge.
+    void Start() override;
+    // The offer goes once a bar is drawn.
+    void Update() override;
+
+    void Keep();
+    void EditBridge();
+    void Rebuild();
+
+private:
+    engine::Sequence Draw(Bridge bridge);
+    void ShowOffer(bool on);
+    static Bridge BarsStanding();
+    static int LevelBuilt();
+
+    static inline std::optional<Bridge> toEdit;  // asked for by the panel, drawn after the reload
+    std::optional<Bridge> kept;                  // this level's, offered in build mode
+    std::optional<Bridge> run;                   // the bars of this load's run
+    bool drawing = false;
+};
+
+}  // namespace game
