@@ -43,7 +43,9 @@ add_output_test(runner.reports-failures 1
         "^ERROR ${NEGATIVE}:7: no class Nowhere"
         "^ERROR ${NEGATIVE}:8: unknown command jump$"
         "^FAIL ${NEGATIVE}:9: expect-log \"never said\" \\(got no such line\\)$"
-        "^2 passed, 4 failed$"
+        "^ERROR ${NEGATIVE}:10: a data file stays inside the preferences folder: ../outside.txt$"
+        "^FAIL ${NEGATIVE}:12: expect-data-file written.txt absent \\(got exists\\)$"
+        "^2 passed, 6 failed$"
   COMMAND $<TARGET_FILE:trestle_testhost> --headless --scene ${RUNNER_SCENE} --script ${NEGATIVE})
 # Bad scene data ends a scenario, and the program, with status 2 and one message.
 set(BROKEN tests/scenarios/engine/negative/broken.json)

@@ -69,7 +69,7 @@ void BridgeKeeper::EditBridge() {
     toEdit = run.value_or(Bridge{});
     // A pass has moved the player on to the next level; the bridge belongs to this one.
     const int level = LevelBuilt();
-    if (engine::Prefs::GetInt("CurLevel") != level) engine::Prefs::SetInt("CurLevel", level);
+    if (level >= 0 && engine::Prefs::GetInt("CurLevel") != level) engine::Prefs::SetInt("CurLevel", level);
     if (UIManager* ui = UIManager::uIManager.Get()) ui->Restart();
 }
 
