@@ -20,6 +20,10 @@
 #include "engine/data/LoadError.h"
 #include "engine/data/SceneCheck.h"
 #include "engine/data/SceneLoader.h"
+#ifdef TRESTLE_REPLAYS
+#include "engine/media/FrameRecorder.h"
+#include "engine/media/GlFrameSource.h"
+#endif
 #include "engine/platform/AssetPaths.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
@@ -363,6 +367,10 @@ std::unique_ptr<Engine> Application::MakeEngine(const Options& o, const Hooks& h
     if (headless) engine->Add<Advertising>(std::make_unique<TestAdProvider>());
     else engine->Add<Advertising>(std::make_unique<OfflineAdProvider>());
     if (hooks.addSubsystems) hooks.addSubsystems(*engine);
+#ifdef TRESTLE_REPLAYS
+    // Last, so that it reads the frame every other subsystem has drawn.
+    if (drawing) engine->Add<FrameRecorder>(std::make_unique<GlFrameSource>(), FrameRecorder::Settings{});
+#endif
     engine->SetScenes({SceneLoader::Builder(ScenePath(o))});
     return engine;
 }

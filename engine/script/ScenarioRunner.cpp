@@ -1,10 +1,12 @@
 #include "engine/script/ScenarioRunner.h"
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/data/LoadError.h"
 #include "engine/math/NumberRange.h"
@@ -106,7 +108,8 @@ const std::map<std::string, ScenarioRunner::Handler>& ScenarioRunner::Commands()
         {"release", &ScenarioRunner::DoRelease},      {"tap", &ScenarioRunner::DoTap},
         {"flick", &ScenarioRunner::DoFlick},          {"key", &ScenarioRunner::DoKey},
         {"wheel", &ScenarioRunner::DoWheel},
-        {"expect", &ScenarioRunner::DoExpect},        {"expect-pref", &ScenarioRunner::DoExpectPref},
+        {"expect", &ScenarioRunner::DoExpect},        {"await", &ScenarioRunner::DoAwait},
+        {"expect-pref", &ScenarioRunner::DoExpectPref},
         {"expect-log", &ScenarioRunner::DoExpectLog}, {"expect-no-log", &ScenarioRunner::DoExpectNoLog},
         {"clear-log", &ScenarioRunner::DoClearLog},   {"set", &ScenarioRunner::DoSet},
         {"print", &ScenarioRunner::DoPrint},          {"screenshot", &ScenarioRunner::DoScreenshot},
@@ -370,12 +373,34 @@ void ScenarioRunner::DoWheel(const Args& a) {
     app.Frames(1);
 }
 
+bool ScenarioRunner::Holds(const Args& a, Value& got) {
+    if (!ScriptValue::IsOperator(a[1].text)) throw ScriptError("unknown comparison " + a[1].text);
+    got = Resolve(a[0].text).Read();
+    return ScriptValue::Compare(got, a[1].text, ValueOf(a[2]));
+}
+
 void ScenarioRunner::DoExpect(const Args& a) {
     Need(a, 3, 3, "expect PATH OP VALUE");
-    if (!ScriptValue::IsOperator(a[1].text)) throw ScriptError("unknown comparison " + a[1].text);
-    Value got = Resolve(a[0].text).Read();
-    Value want = ValueOf(a[2]);
-    if (ScriptValue::Compare(got, a[1].text, want)) report->Pass();
+    Value got;
+    if (Holds(a, got)) report->Pass();
+    else report->Fail(got.ToString());
+}
+
+// Work that ends on the real clock (a file written on a thread) is waited for with frames a
+// few milliseconds apart, until the expectation holds or the real seconds are up.
+void ScenarioRunner::DoAwait(const Args& a) {
+    Need(a, 4, 4, "await PATH OP VALUE SECONDS");
+    const double limit = NumberArg(a[3]);
+    if (limit < 0) throw ScriptError("a duration is not negative");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+    Value got;
+    bool held = Holds(a, got);
+    while (!held && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        app.Frames(1);
+        held = Holds(a, got);
+    }
+    if (held) report->Pass();
     else report->Fail(got.ToString());
 }
 

@@ -67,6 +67,7 @@ private:
     void DoKey(const Args& a);
     void DoWheel(const Args& a);
     void DoExpect(const Args& a);
+    void DoAwait(const Args& a);
     void DoExpectPref(const Args& a);
     void DoExpectLog(const Args& a);
     void DoExpectNoLog(const Args& a);
@@ -84,6 +85,7 @@ private:
     void Pointer(const Args& a, int kind, bool tap);
     Vec2 ScreenPoint(const Args& a);
     PathNode Resolve(const std::string& path);
+    bool Holds(const Args& a, Value& got);  // PATH OP VALUE of a[0..2]
     Value ValueOf(const ScriptToken& t);
     std::optional<std::string> LogLineWith(const std::string& text) const;
     void MarkLog();

@@ -7,6 +7,7 @@
 #include "game/ui/LanguageManager.h"
 #include "game/ui/LocalisedLabel.h"
 #include "game/ui/PressedBtn.h"
+#include "game/ui/ReplayShare.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -156,6 +157,14 @@ void RegisterInterfaceTypes() {
         .Field("wheelStep", &BuildViewZoom::wheelStep)
         .Field("closest", &BuildViewZoom::closest);
     TypeRegistry::Get().Component<LocalisedLabel>("LocalisedLabel").Field("key", &LocalisedLabel::key);
+    TypeRegistry::Get()
+        .Component<ReplayShare>("ReplayShare")
+        .Field("button", &ReplayShare::button)
+        .Field("fileStem", &ReplayShare::fileStem)
+        .Field("lastWritten", &ReplayShare::lastWritten)
+        .Op("Share", &ReplayShare::Share)
+        .Op("writing", &ReplayShare::writing)
+        .Op("replayFrames", &ReplayShare::replayFrames);
 }
 
 }  // namespace game

@@ -1,0 +1,94 @@
+#include "engine/media/FrameRecorder.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/media/FixedPalette.h"
+#include "engine/media/PicturesFolder.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Input.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+FrameRecorder::FrameRecorder(std::unique_ptr<FrameSource> s, Settings set) : source(std::move(s)), settings(set) {}
+
+FrameRecorder::~FrameRecorder() {
+    if (worker.joinable()) worker.join();
+}
+
+void FrameRecorder::SetRecording(bool recording) {
+    if (recording && !on) {
+        frames.clear();
+        nextAt = Time::time;
+    }
+    on = recording;
+}
+
+void FrameRecorder::DrawFinished() {
+    Collect();
+    if (!on || Time::time + 1e-9 < nextAt) return;
+    const double step = 1.0 / settings.framesPerSecond;
+    // Fast play draws less often than frames fall due: one picture stands for each due.
+    const int due = int(std::floor((Time::time - nextAt) / step + 1e-9)) + 1;
+    nextAt += due * step;
+    const int w = settings.width, sw = Input::screenWidth, sh = Input::screenHeight;
+    if (sw <= 0 || sh <= 0) return;
+    const int h = std::max(1, int(std::lround(double(w) * sh / sw)));
+    // A window that changed shape starts the replay afresh: a GIF has one size.
+    if (!frames.empty() && (frames.back()->width != w || frames.back()->height != h)) frames.clear();
+    if (!source->Request(w, h)) return;
+    requested = std::min(due, capacity());
+    requestedWidth = w;
+    requestedHeight = h;
+}
+
+void FrameRecorder::Collect() {
+    if (!requested || !source->Take(rgba)) return;
+    const int times = requested;
+    requested = 0;
+    if (rgba.size() != size_t(requestedWidth) * size_t(requestedHeight) * 4) return;
+    auto frame = std::make_shared<IndexedFrame>();
+    frame->width = requestedWidth;
+    frame->height = requestedHeight;
+    frame->pixels.resize(size_t(requestedWidth) * size_t(requestedHeight));
+    FixedPalette::Quantize(rgba.data(), requestedWidth, requestedHeight, true, frame->pixels.data());
+    Push(std::move(frame), times);
+}
+
+void FrameRecorder::Push(std::shared_ptr<const IndexedFrame> frame, int times) {
+    for (int i = 0; i < times; ++i) frames.push_back(frame);
+    while (int(frames.size()) > capacity()) frames.pop_front();
+}
+
+bool FrameRecorder::Export(const std::string& folder, const std::string& stem) {
+    if (frames.empty() || exporting()) return false;
+    if (worker.joinable()) worker.join();
+    done = false;
+    // The worker gets its own list; the pictures are shared and never changed once made.
+    GifWriter::Frames list(frames.begin(), frames.end());
+    const int delay = int(std::lround(100.0 / settings.framesPerSecond));
+    worker = std::thread([this, folder, stem, list = std::move(list), delay, when = DateTime::Now()] {
+        Written out;
+        PicturesFolder::NewFile file = PicturesFolder::Create(folder, stem, "gif", when);
+        if (file.fd < 0) out.error = file.path;
+        else out.error = GifWriter::Write(file.fd, list, delay);
+        out.ok = file.fd >= 0 && out.error.empty();
+        if (out.ok) out.path = file.path;
+        else if (file.fd >= 0) {
+            out.error = file.path + ": " + out.error;
+            std::remove(file.path.c_str());
+        }
+        written = std::move(out);
+        done = true;
+    });
+    return true;
+}
+
+std::optional<FrameRecorder::Written> FrameRecorder::TakeWritten() {
+    if (!worker.joinable() || !done) return std::nullopt;
+    worker.join();
+    return std::move(written);
+}
+
+}  // namespace engine

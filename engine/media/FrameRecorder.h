@@ -1,0 +1,69 @@
+#pragma once
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/media/FrameSource.h"
+#include "engine/media/GifWriter.h"
+#include "engine/platform/Subsystem.h"
+
+namespace engine {
+
+// Keeps the last seconds of what the window drew, a frame every 1/framesPerSecond of game
+// time (so a pause adds nothing and fast play adds frames at the same pace of play), and
+// writes them as an animated GIF on a worker thread. Frames are palette indices at a fixed
+// width and the screen's aspect: ten seconds at 640x360 hold 58 MB. Added after the
+// subsystems that draw, so that it reads the finished picture.
+class FrameRecorder : public Subsystem {
+public:
+    struct Settings {
+        int width = 640;
+        int framesPerSecond = 25;
+        int seconds = 10;
+    };
+    struct Written {
+        bool ok = false;
+        std::string path;   // the file written
+        std::string error;  // why none was
+    };
+
+    explicit FrameRecorder(std::unique_ptr<FrameSource> source, Settings settings);
+    ~FrameRecorder() override;  // waits for a write under way
+
+    // Turning recording on after it was off forgets the frames held.
+    void SetRecording(bool on);
+    bool recording() const { return on; }
+    int frameCount() const { return int(frames.size()); }
+    int capacity() const { return settings.framesPerSecond * settings.seconds; }
+
+    // Writes the frames held now into a new file in folder (see PicturesFolder::Create), off
+    // the main thread. False when there is nothing to write or a write is under way.
+    bool Export(const std::string& folder, const std::string& stem);
+    bool exporting() const { return worker.joinable() && !done; }
+    // The outcome of a finished write, once, on the main thread.
+    std::optional<Written> TakeWritten();
+
+    void DrawFinished() override;
+
+private:
+    void Collect();
+    void Push(std::shared_ptr<const IndexedFrame> frame, int times);
+
+    std::unique_ptr<FrameSource> source;
+    Settings settings;
+    std::deque<std::shared_ptr<const IndexedFrame>> frames;
+    std::vector<uint8_t> rgba;
+    bool on = false;
+    double nextAt = 0;      // game time of the next frame due
+    int requested = 0;      // times the frame being read back stands in the animation
+    int requestedWidth = 0, requestedHeight = 0;
+    std::thread worker;
+    std::atomic<bool> done{false};
+    Written written;
+};
+
+}  // namespace engine

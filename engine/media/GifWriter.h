@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/media/IndexedFrame.h"
+
+namespace engine {
+
+// Writes frames of the fixed palette as one looping animated GIF. After the first frame each
+// one carries only the box that changed, with unchanged pixels transparent, which keeps a
+// replay of a mostly still screen small.
+class GifWriter {
+public:
+    using Frames = std::vector<std::shared_ptr<const IndexedFrame>>;
+
+    // Into the open file fd (taken over and closed); frames all of one size, each shown for
+    // delay hundredths of a second. An empty text, or why the file could not be written.
+    static std::string Write(int fd, const Frames& frames, int delay);
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Plays share.scn in an offscreen window at 16:9 and 4:3, each time with a pictures folder of
+# its own, and reads the GIF it wrote with ImageMagick: every frame 640 wide at the screen's
+# aspect, and as many frames as the game held (the whole run when it was shorter than ten
+# seconds, as level 0's is). Usage: check_replay.sh TRESTLE SOURCE_DIR
+set -euo pipefail
+trestle="$1"
+cd "$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "$1"; exit 1; }
+for size in 1280x720:360 1024x768:480; do
+  screen=${size%%:*}
+  height=${size##*:}
+  pictures="$work/$screen/Pictures"
+  out=$(XDG_PICTURES_DIR="$pictures" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+        "$trestle" --size "$screen" --script tests/replay/share.scn) || { echo "$out"; fail "the scenario failed at $screen"; }
+  frames=$(sed -n 's/^@Managers\/Replay.replayFrames = //p' <<< "$out")
+  path=$(sed -n 's/^@Managers\/Replay.lastWritten = //p' <<< "$out" | tr -d '"')
+  gifs=("$pictures"/trestle-replay-*.gif)
+  [ "${#gifs[@]}" -eq 1 ] && [ "${gifs[0]}" = "$path" ] || fail "expected one replay at $path, found: ${gifs[*]}"
+  sizes=$(identify -format '%Wx%H\n' "$path" | sort | uniq -c | awk '{print $1, $2}')
+  [ "$sizes" = "$frames 640x$height" ] || fail "at $screen: want $frames frames of 640x$height, got: $sizes"
+  [ "$frames" -ge 25 ] && [ "$frames" -le 250 ] || fail "at $screen: $frames frames is not a few seconds of run"
+  echo "$screen: $frames frames of 640x$height in $(basename "$path")"
+done
