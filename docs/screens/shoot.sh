@@ -5,7 +5,10 @@ set -e
 trestle=${1:-build/trestle}
 # The script sits beside the pictures so that its includes are found.
 script=$(mktemp -p docs/screens .shoot-XXXXXX)
-trap 'rm -f "$script"' EXIT
+# Shared replays go to a folder of the script's own, not the user's pictures.
+pictures=$(mktemp -d)
+trap 'rm -f "$script"; rm -rf "$pictures"' EXIT
+export XDG_PICTURES_DIR="$pictures/Pictures"
 for scn in shoot construction run desktop keep; do
   for size in 1280x720 1024x768; do
     sed "s/SIZE/$size/g" docs/screens/$scn.scn > "$script"
