@@ -84,6 +84,7 @@ void BridgeKeeper::Rebuild() {
 // A touch a frame, as BridgeBuilder asks; bars that no longer fit are refused with the
 // creator's own message and the rest are still drawn.
 engine::Sequence BridgeKeeper::Draw(Bridge bridge) {
+    if (zoom) zoom->Unzoom();
     BridgeBuilder builder(std::move(bridge), false);
     while (builder.Step()) co_await engine::NextFrame{};
     if (!builder.result().empty()) engine::Log::Line("Bridges: not drawn again: " + builder.result());

@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
 #include "game/construction/Bridge.h"
+#include "game/ui/BuildViewZoom.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ class BridgeKeeper : public engine::Component {
 public:
     static inline engine::Ref<BridgeKeeper> bridgeKeeper;
     engine::Ref<engine::GameObject> offer;  // the build-mode button that draws the kept bridge
+    engine::Ref<BuildViewZoom> zoom;        // undone before drawing, or bars off the view are refused
 
     void Awake() override;
     // After the start-up sequence has built the level: an edit asked for before the reload,

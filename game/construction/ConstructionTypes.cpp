@@ -82,6 +82,7 @@ void RegisterKeeper(TypeRegistry& r) {
     r.Component<BridgeKeeper>("BridgeKeeper")
         .Slot("bridgeKeeper", &BridgeKeeper::bridgeKeeper)
         .Field("offer", &BridgeKeeper::offer)
+        .Field("zoom", &BridgeKeeper::zoom)
         .Op("Keep", &BridgeKeeper::Keep)
         .Op("EditBridge", &BridgeKeeper::EditBridge)
         .Op("Rebuild", &BridgeKeeper::Rebuild)

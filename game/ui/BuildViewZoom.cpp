@@ -70,6 +70,12 @@ void BuildViewZoom::OnPointerUp(const engine::PointerEventData& e) {
     else fingers.erase(e.pointerId);
 }
 
+void BuildViewZoom::Unzoom() {
+    if (!cam) return;
+    cam->orthographicSize = LevelSize();
+    KeepInFrame();
+}
+
 // The world point under the pointer stays under it.
 void BuildViewZoom::ZoomAt(Vec2 screen, float factor) {
     const float full = LevelSize();

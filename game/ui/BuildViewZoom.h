@@ -26,6 +26,9 @@ public:
     void OnPointerDown(const engine::PointerEventData& e) override;
     void OnPointerUp(const engine::PointerEventData& e) override;
 
+    // Back to the level's whole build view, so that every grid point can be reached by touch.
+    void Unzoom();
+
 private:
     float LevelSize() const;
     void ZoomAt(engine::Vec2 screen, float factor);
