@@ -10,16 +10,8 @@ echo '{"ints": {"Educated": 1}, "strings": {}}' > "$work/prefs.json"
 # Level 0 is built at camera size 3 from (-1.5, -1): 120 pixels a unit, (0, 0) at (820, 240).
 # Its anchors (-4, 0) and (1, 0) are at (340, 240) and (940, 240).
 xvfb_game '
-drag() {
-  xdotool mousemove $1 240 mousedown 1
-  for x in $(seq $1 40 $2) $2; do sleep 0.05; xdotool mousemove $x 240; done
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 0.5
-}
 tap_play
-drag 340 700
-drag 700 940
+road_level0
 import -window root "$work/built.png"
 xdotool mousemove 1189 646 click 1
 sleep 6

@@ -8,19 +8,11 @@ trestle="$1"
 echo '{"ints": {"Educated": 1}, "strings": {}}' > "$work/prefs.json"
 export XDG_PICTURES_DIR="$work/Pictures"
 
-# The road of xvfb_play_level.sh; the advert after the win has closed itself when SHARE, at
+# Level 0 won as in xvfb_play_level.sh; the advert after the win has closed itself when SHARE, at
 # the win card's top right (845, 191), is pressed.
 xvfb_game '
-drag() {
-  xdotool mousemove $1 240 mousedown 1
-  for x in $(seq $1 40 $2) $2; do sleep 0.05; xdotool mousemove $x 240; done
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 0.5
-}
 tap_play
-drag 340 700
-drag 700 940
+road_level0
 xdotool mousemove 1189 646 click 1
 sleep 10
 xdotool mousemove 845 191 click 1
