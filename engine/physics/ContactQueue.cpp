@@ -4,6 +4,8 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include <algorithm>
+
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -20,11 +22,30 @@ bool IsTrigger(const b2Contact* c) { return c->GetFixtureA()->IsSensor() || c->G
 }  // namespace
 
 void ContactQueue::BeginContact(b2Contact* contact) {
-    Add(IsTrigger(contact) ? Kind::TriggerEnter : Kind::CollisionEnter, contact);
+    Meeting m;
+    if (!MeetingOf(contact, m)) return;
+    begun[contact] = m;
+    if (++touching[m] == 1) Add(m.trigger ? Kind::TriggerEnter : Kind::CollisionEnter, contact);
 }
 
 void ContactQueue::EndContact(b2Contact* contact) {
-    if (IsTrigger(contact)) Add(Kind::TriggerExit, contact);
+    const auto it = begun.find(contact);
+    if (it == begun.end()) return;
+    const Meeting m = it->second;
+    begun.erase(it);
+    if (--touching[m] > 0) return;
+    touching.erase(m);
+    if (m.trigger) Add(Kind::TriggerExit, contact);
+}
+
+bool ContactQueue::MeetingOf(b2Contact* contact, Meeting& out) {
+    const Collider2D* a = ColliderOf(contact->GetFixtureA());
+    const Collider2D* b = ColliderOf(contact->GetFixtureB());
+    if (!a || !b) return false;
+    const auto x = reinterpret_cast<std::uintptr_t>(a->gameObject());
+    const auto y = reinterpret_cast<std::uintptr_t>(b->gameObject());
+    out = {std::min(x, y), std::max(x, y), IsTrigger(contact)};
+    return true;
 }
 
 void ContactQueue::Add(Kind kind, b2Contact* contact) {

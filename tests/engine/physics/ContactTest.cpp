@@ -20,6 +20,32 @@ TEST_F(ContactTest, BodyFallingThroughAZoneEntersAndLeavesOnceToldToBothObjects)
     EXPECT_LT(Where(ball).y, -3.f);
 }
 
+// A car on two wheels: a body box and two circles below it, all on the car's own object.
+TEST_F(ContactTest, ObjectWithSeveralCollidersMeetsEachOtherObjectOnce) {
+    GameObject* zone = Zone("Zone", {0, 0}, {4, 1});
+    GameObject* ground = Box("Ground", {0, -6}, {10, 1}, RigidbodyType2D::Static);
+    GameObject* car = Box("Car", {0, 3}, {2.7f, 0.4f});
+    for (float x : {-0.8f, 0.8f}) {
+        auto* wheel = car->AddComponent<CircleCollider2D>();
+        wheel->SetRadius(0.25f);
+        wheel->SetOffset({x, -0.4f});
+    }
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    auto* carLog = car->AddComponent<ContactLog>();
+    Steps(150);
+    EXPECT_EQ(carLog->lines, (Lines{"enter Zone", "exit Zone", "hit Ground"}));
+    EXPECT_EQ(zoneLog->lines, (Lines{"enter Car", "exit Car"}));
+    EXPECT_EQ(groundLog->lines, (Lines{"hit Car"}));
+    // It stands on its wheels, which are offset on the one body.
+    EXPECT_NEAR(Where(car).y, -5.5f + 0.65f, 0.02f);
+
+    // Lifted clear and dropped again, it meets the ground a second time.
+    car->transform()->SetPosition({0, -4});
+    Steps(50);
+    EXPECT_EQ(groundLog->lines, (Lines{"hit Car", "hit Car"}));
+}
+
 TEST_F(ContactTest, BoxFallingOnStaticBoxBeginsACollisionOnBothSides) {
     GameObject* ground = Box("Ground", {0, 0}, {10, 1}, RigidbodyType2D::Static);
     GameObject* box = Box("Box", {0, 3}, {1, 1});
