@@ -51,10 +51,12 @@ GlGeometry::Counts& GlGeometry::counts() {
     return c;
 }
 
-void GlGeometry::Draw() const {
-    if (indexCount == 0) return;
+void GlGeometry::Draw() const { DrawRange(0, size_t(indexCount)); }
+
+void GlGeometry::DrawRange(size_t first, size_t count) const {
+    if (count == 0) return;
     glBindVertexArray(vao);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
     glBindVertexArray(0);
     ++counts().draws;
 }

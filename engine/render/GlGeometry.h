@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
     // Replaces the contents (every frame for streamed geometry, once for meshes).
     void Upload(const std::vector<float>& vertices, const std::vector<uint32_t>& indices);
     void Draw() const;
+    // The triangles of count indices from the first one on.
+    void DrawRange(size_t first, size_t count) const;
     bool IsLive() const;
 
     // Draw calls and uploads of every geometry since the last reset: what a frame costs the

@@ -9,6 +9,7 @@
 #include "engine/render/GlApi.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenCoverage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGeometry.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,15 +22,19 @@ namespace {
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aLit;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec2 vUv;
+out vec4 vColor;
+flat out float vLit;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
-    vWorld = world.xyz;
+    vWorld = aPos;
     vUv = aUv;
-    gl_Position = uViewProjection * world;
+    vColor = aColor;
+    vLit = aLit;
+    gl_Position = uViewProjection * vec4(aPos, 1.0);
 }
 )";
 
@@ -39,9 +44,9 @@ void main() {
 const char* kFragment = R"(
 in vec3 vWorld;
 in vec2 vUv;
+in vec4 vColor;
+flat in float vLit;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform int uLit;
 uniform vec3 uViewDirection;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -50,8 +55,8 @@ uniform float uShadow;
 uniform float uAmbient;
 out vec4 outColor;
 void main() {
-    vec4 c = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * uColor;
-    if (uLit != 0) {
+    vec4 c = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
+    if (vLit != 0.0) {
         vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
         if (dot(n, uViewDirection) > 0.0) n = -n;
         float facing = dot(n, -uLightDirection);
@@ -63,15 +68,26 @@ void main() {
 }
 )";
 
-const std::vector<int> kLayout = {3, 2};  // position, uv
+const std::vector<int> kLayout = {3, 2, 4, 1};  // world position, uv, colour, lit
+constexpr int kFloatsPerVertex = 10;
 const Vec3 kDefaultLightDirection = Vec3{0.35f, -0.6f, 0.7f}.Normalized();
 
 Matrix4 ModelOf(const Transform* t) { return Matrix4::TRS(t->position(), t->rotation(), t->lossyScale()); }
+
+Vec3 Apply(const Matrix4& m, Vec3 p) {
+    return {m.At(0, 0) * p.x + m.At(0, 1) * p.y + m.At(0, 2) * p.z + m.At(0, 3),
+            m.At(1, 0) * p.x + m.At(1, 1) * p.y + m.At(1, 2) * p.z + m.At(1, 3),
+            m.At(2, 0) * p.x + m.At(2, 1) * p.y + m.At(2, 2) * p.z + m.At(2, 3)};
+}
+
+Texture* TextureOf(const MeshRenderer& r) {
+    return r.material.mainTexture ? Texture::Of(*r.material.mainTexture) : Texture::White();
+}
 }  // namespace
 
-GlRenderBackend::GlRenderBackend() : program(kVertex, kFragment), sprites(kLayout) {}
+GlRenderBackend::GlRenderBackend() : program(kVertex, kFragment), batch(kLayout, kFloatsPerVertex) {}
 
-void GlRenderBackend::DrawSky(const Camera* camera) {
+void GlRenderBackend::DrawSky(const Camera* camera, bool hidden) {
     const int w = std::max(1, Input::screenWidth), h = std::max(1, Input::screenHeight);
     const Color bottom = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
     const Color top = camera && camera->backgroundGradient ? camera->backgroundTopColor : bottom;
@@ -79,10 +95,23 @@ void GlRenderBackend::DrawSky(const Camera* camera) {
     glDepthMask(GL_TRUE);
     glClearColor(bottom.r, bottom.g, bottom.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!(top == bottom)) {
+    if (!hidden && !(top == bottom)) {
         painter.VerticalGradient({0, 0, float(w), float(h)}, bottom, top);
         painter.Flush();
     }
+}
+
+// A backdrop that fills the screen with opaque pixels hides the gradient behind it, whatever
+// comes before or after it: the gradient writes no depth.
+bool GlRenderBackend::SkyHidden(const DrawList& list) const {
+    if (!list.camera) return false;
+    const Matrix4 viewProjection = list.camera->ViewProjection();
+    for (const DrawItem& item : list.items) {
+        if (!item.mesh || item.renderer->material.IsTransparent() || item.mesh->SurfaceColor().a < 1.f) continue;
+        if (!TextureOf(*item.mesh)->opaque()) continue;
+        if (ScreenCoverage::Covers(*item.mesh->mesh, viewProjection * ModelOf(item.renderer->transform()))) return true;
+    }
+    return false;
 }
 
 void GlRenderBackend::SetLight(const DrawList& list) {
@@ -94,16 +123,12 @@ void GlRenderBackend::SetLight(const DrawList& list) {
     program.Set("uAmbient", l ? std::clamp(l->ambient, 0.f, 1.f) : 0.45f);
 }
 
-void GlRenderBackend::Prepare(const DrawItem& item) {
-    const Material& m = item.renderer->material;
-    const bool transparent = m.IsTransparent();
-    glDepthMask(transparent ? GL_FALSE : GL_TRUE);
-    program.Set("uModel", ModelOf(item.renderer->transform()));
-    program.Set("uLit", m.shader == ShaderKind::Unlit ? 0 : 1);
-    glActiveTexture(GL_TEXTURE0);
+void GlRenderBackend::AddVertex(const Matrix4& model, Vec3 p, float u, float v, Color c, float lit) {
+    const Vec3 w = Apply(model, p);
+    batch.Vertices().insert(batch.Vertices().end(), {w.x, w.y, w.z, u, v, c.r, c.g, c.b, c.a, lit});
 }
 
-void GlRenderBackend::DrawSprite(const SpriteRenderer& r) {
+void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, float lit) {
     const Vec2 size = r.DrawnSize();
     SpriteShape shape;
     shape.rect = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
@@ -113,36 +138,39 @@ void GlRenderBackend::DrawSprite(const SpriteRenderer& r) {
     shape.unitsPerPixel = 1.f / std::max(1e-6f, r.sprite->pixelsPerUnit);
     shape.flipX = r.flipX;
     shape.flipY = r.flipY;
-    vertices.clear();
-    indices.clear();
+    const Color c = r.TintColor();
     for (const SpriteQuad& q : SpriteGeometry::Build(*r.sprite, shape)) {
-        const auto base = uint32_t(vertices.size() / 5);
-        vertices.insert(vertices.end(), {q.x0, q.y0, 0, q.u0, q.v0, q.x1, q.y0, 0, q.u1, q.v0,
-                                         q.x1, q.y1, 0, q.u1, q.v1, q.x0, q.y1, 0, q.u0, q.v1});
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        const uint32_t base = batch.NextVertex();
+        AddVertex(model, {q.x0, q.y0, 0}, q.u0, q.v0, c, lit);
+        AddVertex(model, {q.x1, q.y0, 0}, q.u1, q.v0, c, lit);
+        AddVertex(model, {q.x1, q.y1, 0}, q.u1, q.v1, c, lit);
+        AddVertex(model, {q.x0, q.y1, 0}, q.u0, q.v1, c, lit);
+        batch.AddIndices({0, 1, 2, 0, 2, 3}, base);
     }
-    program.Set("uColor", r.TintColor());
-    glBindTexture(GL_TEXTURE_2D, Texture::Of(*r.sprite)->id());
-    sprites.Upload(vertices, indices);
-    sprites.Draw();
 }
 
-void GlRenderBackend::DrawMesh(MeshRenderer& r) {
-    Mesh& mesh = *r.mesh;
-    if (!mesh.gpu || !mesh.gpu->IsLive()) {
-        std::vector<float> flat;
-        for (const MeshVertex& v : mesh.vertices)
-            flat.insert(flat.end(), {v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y});
-        mesh.gpu = std::make_shared<GlGeometry>(kLayout);
-        mesh.gpu->Upload(flat, mesh.indices);
-    }
-    program.Set("uColor", r.SurfaceColor());
-    Texture* t = r.material.mainTexture ? Texture::Of(*r.material.mainTexture) : Texture::White();
-    glBindTexture(GL_TEXTURE_2D, t->id());
-    mesh.gpu->Draw();
+void GlRenderBackend::AddMesh(const MeshRenderer& r, const Matrix4& model, float lit) {
+    const Color c = r.SurfaceColor();
+    const uint32_t base = batch.NextVertex();
+    for (const MeshVertex& v : r.mesh->vertices) AddVertex(model, v.position, v.uv.x, v.uv.y, c, lit);
+    batch.AddIndices(r.mesh->indices, base);
 }
 
 void GlRenderBackend::DrawWorld(const DrawList& list) {
+    for (const DrawItem& item : list.items) {
+        const Material& m = item.renderer->material;
+        const Matrix4 model = ModelOf(item.renderer->transform());
+        const float lit = m.shader == ShaderKind::Unlit ? 0.f : 1.f;
+        const int writesDepth = m.IsTransparent() ? 0 : 1;
+        if (item.sprite) {
+            batch.Use(Texture::Of(*item.sprite->sprite)->id(), writesDepth);
+            AddSprite(*item.sprite, model, lit);
+        }
+        if (item.mesh) {
+            batch.Use(TextureOf(*item.mesh)->id(), writesDepth);
+            AddMesh(*item.mesh, model, lit);
+        }
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
@@ -153,18 +181,14 @@ void GlRenderBackend::DrawWorld(const DrawList& list) {
     program.Set("uViewProjection", list.camera->ViewProjection());
     program.Set("uViewDirection", list.camera->transform()->forward());
     SetLight(list);
-    for (const DrawItem& item : list.items) {
-        Prepare(item);
-        if (item.sprite) DrawSprite(*item.sprite);
-        if (item.mesh) DrawMesh(*item.mesh);
-    }
+    batch.Draw([](int writesDepth) { glDepthMask(writesDepth ? GL_TRUE : GL_FALSE); });
     glDepthMask(GL_TRUE);
 }
 
 void GlRenderBackend::DrawFrame(const DrawList& list) {
     painter.NewFrame();
     target.Bind(std::max(1, Input::screenWidth), std::max(1, Input::screenHeight));
-    DrawSky(list.camera);
+    DrawSky(list.camera, SkyHidden(list));
     if (list.camera && program.ok()) DrawWorld(list);
     // The interface draws straight onto the window afterwards.
     target.Resolve();

@@ -72,37 +72,34 @@ float HorizontalStart(TextAlign a, const ScreenRect& r, float width) {
 }
 }  // namespace
 
-GlUiPainter::GlUiPainter() : program(kVertex, kFragment), geometry(kLayout) {}
+GlUiPainter::GlUiPainter() : program(kVertex, kFragment), batch(kLayout, kFloatsPerVertex) {}
 
 void GlUiPainter::NewFrame() {
     Flush();
     texts.NewFrame();
     clips.clear();
-    ApplyClip();
+    clipRects.clear();
 }
 
 void GlUiPainter::Add(const SpriteQuad& q, Color bottom, Color top, const Corners& corners) {
-    const auto base = uint32_t(vertices.size() / kFloatsPerVertex);
+    const uint32_t base = batch.NextVertex();
     const float cx = corners.rect.x + corners.rect.w * 0.5f, cy = corners.rect.y + corners.rect.h * 0.5f;
     const float hx = corners.rect.w * 0.5f, hy = corners.rect.h * 0.5f;
     const float radius = std::min({corners.radius, hx, hy});
     auto corner = [&](float x, float y, float u, float v, Color c) {
-        vertices.insert(vertices.end(), {x, y, u, v, c.r, c.g, c.b, c.a, x - cx, y - cy, hx, hy, radius});
+        batch.Vertices().insert(batch.Vertices().end(), {x, y, u, v, c.r, c.g, c.b, c.a, x - cx, y - cy, hx, hy, radius});
     };
     corner(q.x0, q.y0, q.u0, q.v0, bottom);
     corner(q.x1, q.y0, q.u1, q.v0, bottom);
     corner(q.x1, q.y1, q.u1, q.v1, top);
     corner(q.x0, q.y1, q.u0, q.v1, top);
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    batch.AddIndices({0, 1, 2, 0, 2, 3}, base);
 }
 
-void GlUiPainter::Use(Texture* texture) {
-    if (texture != batched) Flush();
-    batched = texture;
-}
+void GlUiPainter::Use(const Texture* texture) { batch.Use(texture->id(), clips.empty() ? -1 : clips.back()); }
 
 void GlUiPainter::Flush() {
-    if (!indices.empty() && batched && program.ok()) {
+    if (!batch.Empty() && program.ok()) {
         const int w = std::max(1, Input::screenWidth), h = std::max(1, Input::screenHeight);
         glViewport(0, 0, w, h);
         glDisable(GL_DEPTH_TEST);
@@ -112,17 +109,21 @@ void GlUiPainter::Flush() {
         program.Use();
         program.Set("uPixels", Matrix4::Pixels(float(w), float(h)));
         program.Set("uTexture", 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, batched->id());
-        geometry.Upload(vertices, indices);
-        geometry.Draw();
+        batch.Draw([this](int clip) { ApplyClip(clip); });
+        ApplyClip(-1);
     }
-    vertices.clear();
-    indices.clear();
-    batched = nullptr;
+    batch.Clear();
+    // Clips still open go on into the next runs.
+    std::vector<ScreenRect> open;
+    for (int& c : clips) {
+        open.push_back(clipRects[size_t(c)]);
+        c = int(open.size()) - 1;
+    }
+    clipRects = std::move(open);
 }
 
 void GlUiPainter::Quad(const UiQuad& q) {
+    if (q.color.a <= 0.f) return;  // a fully transparent overlay shows nothing
     const Corners corners{q.rect, q.cornerRadius};
     if (!q.sprite) {
         const float fill = q.mode == ImageMode::Filled ? std::clamp(q.fillAmount, 0.f, 1.f) : 1.f;
@@ -160,7 +161,7 @@ void GlUiPainter::DrawLine(const UiText& t, const std::string& line, float top, 
 
 void GlUiPainter::Text(const UiText& t) {
     const auto font = t.font ? t.font : FontLoader::Default();
-    if (!font || t.text.empty()) return;
+    if (!font || t.text.empty() || t.color.a <= 0.f) return;
     auto measure = [&](const std::string& s) { return font->Measure(s, t.fontSize, t.bold).x; };
     const auto lines = TextLayout::Lines(t.text, t.wrap, t.rect.w, measure);
     const float lineHeight = font->LineHeight(t.fontSize, t.bold);
@@ -172,30 +173,27 @@ void GlUiPainter::Text(const UiText& t) {
 }
 
 void GlUiPainter::PushClip(const ScreenRect& r) {
-    Flush();
     ScreenRect c = r;
     if (!clips.empty()) {
-        const ScreenRect& o = clips.back();
+        const ScreenRect& o = clipRects[size_t(clips.back())];
         const float x0 = std::max(o.x, r.x), y0 = std::max(o.y, r.y);
         const float x1 = std::min(o.x + o.w, r.x + r.w), y1 = std::min(o.y + o.h, r.y + r.h);
         c = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     }
-    clips.push_back(c);
-    ApplyClip();
+    clipRects.push_back(c);
+    clips.push_back(int(clipRects.size()) - 1);
 }
 
 void GlUiPainter::PopClip() {
-    Flush();
     if (!clips.empty()) clips.pop_back();
-    ApplyClip();
 }
 
-void GlUiPainter::ApplyClip() const {
-    if (clips.empty()) {
+void GlUiPainter::ApplyClip(int clip) const {
+    if (clip < 0) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const ScreenRect& c = clips.back();
+    const ScreenRect& c = clipRects[size_t(clip)];
     const int x0 = int(std::floor(c.x)), y0 = int(std::floor(c.y));
     const int x1 = int(std::ceil(c.x + c.w)), y1 = int(std::ceil(c.y + c.h));
     glEnable(GL_SCISSOR_TEST);

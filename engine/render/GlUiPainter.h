@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/GlGeometry.h"
+#include "engine/render/GlBatch.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlTextCache.h"
 #include "engine/render/SpriteGeometry.h"
@@ -13,8 +13,8 @@ namespace engine {
 class Texture;
 
 // Interface drawing with OpenGL over the whole screen (Input::screenWidth x screenHeight).
-// Calls that follow one another on the same texture are gathered and drawn as one; later
-// calls still cover earlier ones, since a draw call keeps the order of its triangles.
+// The frame's calls are gathered into one buffer and drawn at Flush, a draw call for each run
+// of them on the same texture and clip.
 class GlUiPainter : public UiPainter {
 public:
     GlUiPainter();
@@ -28,7 +28,8 @@ public:
     void VerticalGradient(const ScreenRect& r, Color bottom, Color top);
     // Forgets the last frame's clips and unused text.
     void NewFrame();
-    // Draws what has been gathered; before any other drawing and at the end of the frame.
+    // Draws what has been gathered: at the end of the frame, and before the world when the
+    // painter draws the sky.
     void Flush() override;
 
 private:
@@ -37,17 +38,15 @@ private:
         float radius = 0.f;
     };
     void Add(const SpriteQuad& q, Color bottom, Color top, const Corners& corners);
-    void Use(Texture* texture);  // the texture of the quads added next
+    void Use(const Texture* texture);  // the texture of the quads added next
     void DrawLine(const UiText& t, const std::string& line, float top, float lineHeight);
-    void ApplyClip() const;
+    void ApplyClip(int clip) const;
 
     GlProgram program;
-    GlGeometry geometry;
+    GlBatch batch;
     GlTextCache texts;
-    std::vector<float> vertices;
-    std::vector<uint32_t> indices;
-    Texture* batched = nullptr;     // the texture of the gathered quads
-    std::vector<ScreenRect> clips;  // innermost last, each within the one before
+    std::vector<int> clips;            // the open clips, innermost last, as indices into clipRects
+    std::vector<ScreenRect> clipRects;  // every clip of the gathered runs, each within its outer one
 };
 
 }  // namespace engine

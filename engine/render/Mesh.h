@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class GlGeometry;  // GPU side, made by the OpenGL backend on first use
-
 struct MeshVertex {
     Vec3 position;
     Vec2 uv;
@@ -21,7 +19,6 @@ class Mesh : public Asset {
 public:
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
-    std::shared_ptr<GlGeometry> gpu;
 
     // "Box" (unit cube), "Cylinder" (radius 0.5, height 2 along y), "Quad" (unit square
     // facing -z) and "Plane" (10 x 10 in x and z, facing +y); null for other names.

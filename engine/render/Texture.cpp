@@ -10,6 +10,17 @@
 
 namespace engine {
 
+namespace {
+bool AllOpaque(const SDL_Surface* rgba) {
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+}  // namespace
+
 Texture::~Texture() {
     if (IsLive()) glDeleteTextures(1, &name);
 }
@@ -23,6 +34,7 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
     t->context = GlContext::Live();
     t->w = rgba->w;
     t->h = rgba->h;
+    t->solid = AllOpaque(rgba);
     glGenTextures(1, &t->name);
     glBindTexture(GL_TEXTURE_2D, t->name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

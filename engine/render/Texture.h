@@ -24,6 +24,8 @@ public:
     unsigned id() const { return name; }
     int width() const { return w; }
     int height() const { return h; }
+    // Every pixel fully opaque: what is drawn with it hides what lies behind.
+    bool opaque() const { return solid; }
     bool IsLive() const;
 
 private:
@@ -31,6 +33,7 @@ private:
     unsigned name = 0;
     unsigned context = 0;
     int w = 0, h = 0;
+    bool solid = false;
 };
 
 }  // namespace engine

@@ -204,6 +204,7 @@ TEST_P(OffscreenRender, ClipsHideWhatLiesOutsideTheirIntersection) {
     p.Quad(red);
     p.PopClip();
     p.PopClip();
+    p.Flush();
     auto isRed = [](const Screenshot::Image& img, int x, int y) {
         const Color c = img.At(x, y);
         return c.r > 0.95f && c.g < 0.05f && c.b < 0.05f;
