@@ -83,6 +83,14 @@ Vec3 Apply(const Matrix4& m, Vec3 p) {
 Texture* TextureOf(const MeshRenderer& r) {
     return r.material.mainTexture ? Texture::Of(*r.material.mainTexture) : Texture::White();
 }
+
+// An atlas page holds a picture's pixels and a border, no more; coordinates outside the
+// picture need a texture of its own to clamp at its edges.
+bool WithinPicture(const Mesh& mesh) {
+    for (const MeshVertex& v : mesh.vertices)
+        if (v.uv.x < 0.f || v.uv.x > 1.f || v.uv.y < 0.f || v.uv.y > 1.f) return false;
+    return true;
+}
 }  // namespace
 
 GlRenderBackend::GlRenderBackend() : program(kVertex, kFragment), batch(kLayout, kFloatsPerVertex) {}
@@ -128,7 +136,7 @@ void GlRenderBackend::AddVertex(const Matrix4& model, Vec3 p, float u, float v, 
     batch.Vertices().insert(batch.Vertices().end(), {w.x, w.y, w.z, u, v, c.r, c.g, c.b, c.a, lit});
 }
 
-void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, float lit) {
+void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, float lit, int writesDepth) {
     const Vec2 size = r.DrawnSize();
     SpriteShape shape;
     shape.rect = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
@@ -139,20 +147,24 @@ void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, f
     shape.flipX = r.flipX;
     shape.flipY = r.flipY;
     const Color c = r.TintColor();
+    const AtlasRegion a = sprites.Of(r.sprite.get());
+    batch.Use(a.texture, writesDepth);
     for (const SpriteQuad& q : SpriteGeometry::Build(*r.sprite, shape)) {
         const uint32_t base = batch.NextVertex();
-        AddVertex(model, {q.x0, q.y0, 0}, q.u0, q.v0, c, lit);
-        AddVertex(model, {q.x1, q.y0, 0}, q.u1, q.v0, c, lit);
-        AddVertex(model, {q.x1, q.y1, 0}, q.u1, q.v1, c, lit);
-        AddVertex(model, {q.x0, q.y1, 0}, q.u0, q.v1, c, lit);
+        AddVertex(model, {q.x0, q.y0, 0}, a.U(q.u0), a.V(q.v0), c, lit);
+        AddVertex(model, {q.x1, q.y0, 0}, a.U(q.u1), a.V(q.v0), c, lit);
+        AddVertex(model, {q.x1, q.y1, 0}, a.U(q.u1), a.V(q.v1), c, lit);
+        AddVertex(model, {q.x0, q.y1, 0}, a.U(q.u0), a.V(q.v1), c, lit);
         batch.AddIndices({0, 1, 2, 0, 2, 3}, base);
     }
 }
 
-void GlRenderBackend::AddMesh(const MeshRenderer& r, const Matrix4& model, float lit) {
+void GlRenderBackend::AddMesh(const MeshRenderer& r, const Matrix4& model, float lit, int writesDepth) {
     const Color c = r.SurfaceColor();
+    const AtlasRegion a = WithinPicture(*r.mesh) ? sprites.Of(r.material.mainTexture.get()) : AtlasRegion{TextureOf(r)->id()};
+    batch.Use(a.texture, writesDepth);
     const uint32_t base = batch.NextVertex();
-    for (const MeshVertex& v : r.mesh->vertices) AddVertex(model, v.position, v.uv.x, v.uv.y, c, lit);
+    for (const MeshVertex& v : r.mesh->vertices) AddVertex(model, v.position, a.U(v.uv.x), a.V(v.uv.y), c, lit);
     batch.AddIndices(r.mesh->indices, base);
 }
 
@@ -162,14 +174,8 @@ void GlRenderBackend::DrawWorld(const DrawList& list) {
         const Matrix4 model = ModelOf(item.renderer->transform());
         const float lit = m.shader == ShaderKind::Unlit ? 0.f : 1.f;
         const int writesDepth = m.IsTransparent() ? 0 : 1;
-        if (item.sprite) {
-            batch.Use(Texture::Of(*item.sprite->sprite)->id(), writesDepth);
-            AddSprite(*item.sprite, model, lit);
-        }
-        if (item.mesh) {
-            batch.Use(TextureOf(*item.mesh)->id(), writesDepth);
-            AddMesh(*item.mesh, model, lit);
-        }
+        if (item.sprite) AddSprite(*item.sprite, model, lit, writesDepth);
+        if (item.mesh) AddMesh(*item.mesh, model, lit, writesDepth);
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

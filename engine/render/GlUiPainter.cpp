@@ -10,7 +10,6 @@
 #include "engine/render/Matrix4.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -72,7 +71,8 @@ float HorizontalStart(TextAlign a, const ScreenRect& r, float width) {
 }
 }  // namespace
 
-GlUiPainter::GlUiPainter() : program(kVertex, kFragment), batch(kLayout, kFloatsPerVertex) {}
+GlUiPainter::GlUiPainter(GlSpriteAtlas& sprites)
+    : program(kVertex, kFragment), sprites(sprites), batch(kLayout, kFloatsPerVertex) {}
 
 void GlUiPainter::NewFrame() {
     Flush();
@@ -81,13 +81,14 @@ void GlUiPainter::NewFrame() {
     clipRects.clear();
 }
 
-void GlUiPainter::Add(const SpriteQuad& q, Color bottom, Color top, const Corners& corners) {
+void GlUiPainter::Add(const SpriteQuad& q, Color bottom, Color top, const Corners& corners, const AtlasRegion& region) {
+    Use(region);
     const uint32_t base = batch.NextVertex();
     const float cx = corners.rect.x + corners.rect.w * 0.5f, cy = corners.rect.y + corners.rect.h * 0.5f;
     const float hx = corners.rect.w * 0.5f, hy = corners.rect.h * 0.5f;
     const float radius = std::min({corners.radius, hx, hy});
     auto corner = [&](float x, float y, float u, float v, Color c) {
-        batch.Vertices().insert(batch.Vertices().end(), {x, y, u, v, c.r, c.g, c.b, c.a, x - cx, y - cy, hx, hy, radius});
+        batch.Vertices().insert(batch.Vertices().end(), {x, y, region.U(u), region.V(v), c.r, c.g, c.b, c.a, x - cx, y - cy, hx, hy, radius});
     };
     corner(q.x0, q.y0, q.u0, q.v0, bottom);
     corner(q.x1, q.y0, q.u1, q.v0, bottom);
@@ -96,7 +97,7 @@ void GlUiPainter::Add(const SpriteQuad& q, Color bottom, Color top, const Corner
     batch.AddIndices({0, 1, 2, 0, 2, 3}, base);
 }
 
-void GlUiPainter::Use(const Texture* texture) { batch.Use(texture->id(), clips.empty() ? -1 : clips.back()); }
+void GlUiPainter::Use(const AtlasRegion& region) { batch.Use(region.texture, clips.empty() ? -1 : clips.back()); }
 
 void GlUiPainter::Flush() {
     if (!batch.Empty() && program.ok()) {
@@ -129,8 +130,7 @@ void GlUiPainter::Quad(const UiQuad& q) {
         const float fill = q.mode == ImageMode::Filled ? std::clamp(q.fillAmount, 0.f, 1.f) : 1.f;
         if (fill <= 0.f) return;
         const ScreenRect& r = q.rect;
-        Use(Texture::White());
-        Add({r.x, r.y, r.x + r.w * fill, r.y + r.h, 0, 0, fill, 1}, q.color, q.color, corners);
+        Add({r.x, r.y, r.x + r.w * fill, r.y + r.h, 0, 0, fill, 1}, q.color, q.color, corners, sprites.Of(nullptr));
         return;
     }
     SpriteShape shape;
@@ -138,25 +138,23 @@ void GlUiPainter::Quad(const UiQuad& q) {
     shape.mode = q.mode;
     shape.unitsPerPixel = q.spriteScale;
     shape.fillAmount = q.fillAmount;
-    Use(Texture::Of(*q.sprite));
-    for (const SpriteQuad& piece : SpriteGeometry::Build(*q.sprite, shape)) Add(piece, q.color, q.color, corners);
+    const AtlasRegion region = sprites.Of(q.sprite.get());
+    for (const SpriteQuad& piece : SpriteGeometry::Build(*q.sprite, shape)) Add(piece, q.color, q.color, corners, region);
 }
 
 void GlUiPainter::VerticalGradient(const ScreenRect& r, Color bottom, Color top) {
-    Use(Texture::White());
-    Add({r.x, r.y, r.x + r.w, r.y + r.h, 0, 0, 1, 1}, bottom, top, Corners{r, 0.f});
+    Add({r.x, r.y, r.x + r.w, r.y + r.h, 0, 0, 1, 1}, bottom, top, Corners{r, 0.f}, sprites.Of(nullptr));
 }
 
 void GlUiPainter::DrawLine(const UiText& t, const std::string& line, float top, float lineHeight) {
     const Font& font = t.font ? *t.font : *FontLoader::Default();
-    Texture* texture = texts.Line(font, line, t.fontSize, t.bold);
-    if (!texture) return;
-    const float w = float(texture->width()), h = float(texture->height());
+    const GlTextCache::Line* drawn = texts.Of(font, line, t.fontSize, t.bold);
+    if (!drawn) return;
+    const float w = float(drawn->width), h = float(drawn->height);
     // Whole pixels keep the glyphs as sharp as SDL_ttf made them.
     const float x = std::round(HorizontalStart(t.align, t.rect, w));
     const float y = std::round(top - (lineHeight + h) * 0.5f);
-    Use(texture);
-    Add({x, y, x + w, y + h, 0, 0, 1, 1}, t.color, t.color, Corners{t.rect, 0.f});
+    Add({x, y, x + w, y + h, 0, 0, 1, 1}, t.color, t.color, Corners{t.rect, 0.f}, drawn->region);
 }
 
 void GlUiPainter::Text(const UiText& t) {

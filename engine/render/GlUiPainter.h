@@ -4,20 +4,19 @@
 
 #include "engine/render/GlBatch.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlSpriteAtlas.h"
 #include "engine/render/GlTextCache.h"
 #include "engine/render/SpriteGeometry.h"
 #include "engine/render/UiPainter.h"
 
 namespace engine {
 
-class Texture;
-
 // Interface drawing with OpenGL over the whole screen (Input::screenWidth x screenHeight).
 // The frame's calls are gathered into one buffer and drawn at Flush, a draw call for each run
 // of them on the same texture and clip.
 class GlUiPainter : public UiPainter {
 public:
-    GlUiPainter();
+    explicit GlUiPainter(GlSpriteAtlas& sprites);
 
     void Quad(const UiQuad& q) override;
     void Text(const UiText& t) override;
@@ -37,12 +36,14 @@ private:
         ScreenRect rect;    // the rounded rectangle the pieces belong to
         float radius = 0.f;
     };
-    void Add(const SpriteQuad& q, Color bottom, Color top, const Corners& corners);
-    void Use(const Texture* texture);  // the texture of the quads added next
+    // A quad of the picture in region, which the quads added next all draw from.
+    void Add(const SpriteQuad& q, Color bottom, Color top, const Corners& corners, const AtlasRegion& region);
+    void Use(const AtlasRegion& region);
     void DrawLine(const UiText& t, const std::string& line, float top, float lineHeight);
     void ApplyClip(int clip) const;
 
     GlProgram program;
+    GlSpriteAtlas& sprites;
     GlBatch batch;
     GlTextCache texts;
     std::vector<int> clips;            // the open clips, innermost last, as indices into clipRects
