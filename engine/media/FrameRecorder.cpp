@@ -43,6 +43,12 @@ void FrameRecorder::DrawFinished() {
     requestedHeight = h;
 }
 
+void FrameRecorder::SceneUnloading() {
+    frames.clear();
+    on = false;
+    requested = 0;
+}
+
 void FrameRecorder::Collect() {
     if (!requested || !source->Take(rgba)) return;
     const int times = requested;

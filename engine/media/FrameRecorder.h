@@ -48,6 +48,9 @@ public:
     std::optional<Written> TakeWritten();
 
     void DrawFinished() override;
+    // A replay belongs to the scene it shows: a reload lets its frames go (a write under way
+    // keeps its own).
+    void SceneUnloading() override;
 
 private:
     void Collect();

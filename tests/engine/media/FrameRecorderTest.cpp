@@ -141,7 +141,8 @@ TEST_F(FrameRecorderTest, FramesFollowTheGameClock) {
     }
 }
 
-// The held frames are the last seconds; off and on again starts afresh; off keeps them.
+// The held frames are the last seconds; off and on again starts afresh; off keeps them; a
+// reload lets them go.
 TEST_F(FrameRecorderTest, KeepsTheLastSecondsOnly) {
     recorder->SetRecording(true);
     Draw(300, 1.0 / 60);  // five seconds
@@ -156,6 +157,23 @@ TEST_F(FrameRecorderTest, KeepsTheLastSecondsOnly) {
     Input::screenHeight = 120;  // the window changed shape: a GIF has one size
     Draw(3, 1.0 / 25);
     EXPECT_EQ(recorder->frameCount(), 3);
+    recorder->SceneUnloading();
+    EXPECT_EQ(recorder->frameCount(), 0);
+    EXPECT_FALSE(recorder->recording());
+}
+
+// A reload while the file is written neither stops the write nor changes what it holds.
+TEST_F(FrameRecorderTest, AWriteOutlivesAReload) {
+    recorder->SetRecording(true);
+    Draw(25, 1.0 / 25);
+    const int count = recorder->frameCount();
+    ASSERT_TRUE(recorder->Export(folder.string(), "replay"));
+    recorder->SceneUnloading();
+    const FrameRecorder::Written w = WaitForFile();
+    ASSERT_TRUE(w.ok) << w.error;
+    GifFile file(w.path);
+    ASSERT_TRUE(file.gif);
+    EXPECT_EQ(file.gif->ImageCount, count);
 }
 
 // The file holds every frame at the recorded size, each 4/100 s, and shows the same
