@@ -198,6 +198,7 @@ GameObject* Scene::Instantiate(const GameObject& original, Vec3 position, Quat r
     auto place = [&](Transform* root) {
         root->localPos = parent ? parent->InverseTransformPoint(position) : position;
         root->localRot = parent ? (parent->rotation().Inverse() * rotation).Normalized() : rotation;
+        root->Changed(false);
     };
     return Clone(original, parent, place);
 }

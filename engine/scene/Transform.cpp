@@ -9,6 +9,7 @@ namespace engine {
 
 void Transform::Changed(bool notify) {
     hasChanged = true;
+    worldKnown = false;
     if (notify && gameObject() && gameObject()->scene() && gameObject()->scene()->IsLive())
         for (auto& c : gameObject()->Components())
             if (c.get() != this && !c->IsRemoved()) c->OnTransformChanged();
@@ -19,16 +20,27 @@ void Transform::SetLocalPosition(Vec3 p) { localPos = p; Changed(true); }
 void Transform::SetLocalRotation(Quat q) { localRot = q.Normalized(); Changed(true); }
 void Transform::SetLocalScale(Vec3 s) { localScl = s; Changed(true); }
 
+void Transform::KnowWorld() const {
+    if (worldKnown) return;
+    worldPos = parentXf ? parentXf->TransformPoint(localPos) : localPos;
+    worldRot = parentXf ? (parentXf->rotation() * localRot).Normalized() : localRot;
+    worldScl = parentXf ? Vec3::Scale(parentXf->lossyScale(), localScl) : localScl;
+    worldKnown = true;
+}
+
 Vec3 Transform::position() const {
-    return parentXf ? parentXf->TransformPoint(localPos) : localPos;
+    KnowWorld();
+    return worldPos;
 }
 
 Quat Transform::rotation() const {
-    return parentXf ? (parentXf->rotation() * localRot).Normalized() : localRot;
+    KnowWorld();
+    return worldRot;
 }
 
 Vec3 Transform::lossyScale() const {
-    return parentXf ? Vec3::Scale(parentXf->lossyScale(), localScl) : localScl;
+    KnowWorld();
+    return worldScl;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {

@@ -55,12 +55,17 @@ public:
 private:
     friend class Scene;
     friend class GameObject;
-    void Changed(bool notify);
+    void Changed(bool notify);  // also forgets the world placement of the subtree
+    void KnowWorld() const;
     Vec3 localPos;
     Quat localRot;
     Vec3 localScl{1, 1, 1};
     Transform* parentXf = nullptr;
     std::vector<Transform*> children;
+    // The world placement, worked out on the first ask after a change here or above.
+    mutable bool worldKnown = false;
+    mutable Vec3 worldPos, worldScl;
+    mutable Quat worldRot;
 };
 
 }  // namespace engine

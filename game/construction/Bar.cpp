@@ -48,8 +48,9 @@ void Bar::UpdateMaterial() {
     ReadLoad(StartJoint, StartJointCurrentLoad);
     ReadLoad(EndJoint, EndJointCurrentLoad);
     const float load = StartJointCurrentLoad > EndJointCurrentLoad ? StartJointCurrentLoad : EndJointCurrentLoad;
-    propBlock = engine::MaterialPropertyBlock();
+    // Copied over the last frame's block, which already holds the same names: nothing allocates.
     if (barSpriteRenderer) barSpriteRenderer->GetPropertyBlock(propBlock);
+    else propBlock = engine::MaterialPropertyBlock();
     propBlock.SetFloat("_Load", _fail ? 0.f : load);
     if (barSpriteRenderer) barSpriteRenderer->SetPropertyBlock(propBlock);
     for (const auto& mesh : child_mesh)

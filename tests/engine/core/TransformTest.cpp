@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "Probe.h"
 
 using engine::Engine;
@@ -46,6 +49,35 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementWhenAsked) {
     c->SetParent(nullptr, false);
     ExpectNear(c->position(), {-4, -3, 0});
     EXPECT_EQ(e.scene().Roots().back(), c);
+}
+
+// The world placement is kept between asks; each kind of change above an object must reach it.
+TEST_F(TransformTest, WorldPlacementFollowsEveryChangeAbove) {
+    auto* root = e.scene().CreateObject("R")->transform();
+    auto* other = e.scene().CreateObject("O")->transform();
+    other->SetPosition({10, 0, 0});
+    auto* mid = e.scene().CreateObject("P", root)->transform();
+    mid->SetLocalPosition({1, 0, 0});
+    auto* leaf = e.scene().CreateObject("G", mid)->transform();
+    leaf->SetLocalPosition({1, 0, 0});
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Vec3 expected;
+    };
+    const std::vector<Step> steps = {
+        {"as made", [] {}, {2, 0, 0}},
+        {"root moved", [&] { root->SetPosition({0, 1, 0}); }, {2, 1, 0}},
+        {"root turned", [&] { root->SetLocalRotation(Quat::Euler(0, 0, 90)); }, {0, 3, 0}},
+        {"middle scaled", [&] { mid->SetLocalScale({2, 2, 1}); }, {0, 4, 0}},
+        {"root written back by physics", [&] { root->SetFromSimulation({0, 0, 0}, Quat()); }, {3, 0, 0}},
+        {"middle moved under another", [&] { mid->SetParent(other, false); }, {13, 0, 0}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.change);
+        s.apply();
+        ExpectNear(leaf->position(), s.expected);
+    }
 }
 
 TEST_F(TransformTest, ChangedFlagRisesOnCreationAndOnEverySet) {
