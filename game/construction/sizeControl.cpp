@@ -34,8 +34,9 @@ void sizeControl::Start() {
 void sizeControl::Update() {
     const int layer = gameObject()->layer;
     if (layer == kBarLayer && sp_ren) {
+        // Set only when it differs: each set tells every component below the beam.
         const engine::Vec3 s = transform()->localScale();
-        transform()->SetLocalScale({s.x, s.y, 2 * sp_ren->size.x});
+        if (s.z != 2 * sp_ren->size.x) transform()->SetLocalScale({s.x, s.y, 2 * sp_ren->size.x});
     }
     if (active && layer == kRoadLayer && sp_ren) ShowDeck(sp_ren->size.x);
 }
