@@ -184,10 +184,11 @@ void GlRenderBackend::DrawWorld(const DrawList& list) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program.Use();
     program.Set("uTexture", 0);
-    program.Set("uViewProjection", list.camera->ViewProjection());
+    const Matrix4 viewProjection = list.camera->ViewProjection();
+    program.Set("uViewProjection", viewProjection);
     program.Set("uViewDirection", list.camera->transform()->forward());
     SetLight(list);
-    batch.Draw([](int writesDepth) { glDepthMask(writesDepth ? GL_TRUE : GL_FALSE); });
+    batch.Draw([](int writesDepth) { glDepthMask(writesDepth ? GL_TRUE : GL_FALSE); }, viewProjection);
     glDepthMask(GL_TRUE);
 }
 

@@ -108,9 +108,10 @@ void GlUiPainter::Flush() {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         program.Use();
-        program.Set("uPixels", Matrix4::Pixels(float(w), float(h)));
+        const Matrix4 pixels = Matrix4::Pixels(float(w), float(h));
+        program.Set("uPixels", pixels);
         program.Set("uTexture", 0);
-        batch.Draw([this](int clip) { ApplyClip(clip); });
+        batch.Draw([this](int clip) { ApplyClip(clip); }, pixels);
         ApplyClip(-1);
     }
     batch.Clear();
