@@ -1,6 +1,7 @@
 #include "engine/render/GlRenderBackend.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -24,28 +25,38 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aLit;
+layout(location = 4) in vec3 aCorner;
+layout(location = 5) in vec3 aOutline;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vCorner;
 flat out float vLit;
+flat out vec3 vOutline;
 void main() {
     vWorld = aPos;
     vUv = aUv;
     vColor = aColor;
     vLit = aLit;
+    vCorner = aCorner;
+    vOutline = aOutline;
     gl_Position = uViewProjection * vec4(aPos, 1.0);
 }
 )";
 
 // Flat shading: the face normal comes from the screen-space slope of the world position,
 // turned towards the viewer. Shadow strength blends a soft wrap-around light (0) into a
-// directional one whose far sides sink to the ambient level (1).
+// directional one whose far sides sink to the ambient level (1). Edges on a mesh's outline
+// fade out over the pixel their line crosses, by the distance to them in pixels (from the
+// weights of the triangle's corners), which smooths them as multisampling would.
 const char* kFragment = R"(
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vCorner;
 flat in float vLit;
+flat in vec3 vOutline;
 uniform sampler2D uTexture;
 uniform vec3 uViewDirection;
 uniform vec3 uLightDirection;
@@ -64,12 +75,17 @@ void main() {
         vec3 light = vec3(uAmbient) + (1.0 - uAmbient) * diffuse * uIntensity * uLightColor;
         c.rgb *= light;
     }
+    if (vOutline != vec3(0.0)) {
+        vec3 pixels = vCorner / max(fwidth(vCorner), vec3(1e-6)) + (1.0 - vOutline) * 1e6;
+        c.a *= clamp(min(pixels.x, min(pixels.y, pixels.z)) + 0.5, 0.0, 1.0);
+    }
     outColor = c;
 }
 )";
 
-const std::vector<int> kLayout = {3, 2, 4, 1};  // world position, uv, colour, lit
-constexpr int kFloatsPerVertex = 10;
+// world position, uv, colour, lit, corner weights, outline edges (facing each corner)
+const std::vector<int> kLayout = {3, 2, 4, 1, 3, 3};
+constexpr int kFloatsPerVertex = 16;
 const Vec3 kDefaultLightDirection = Vec3{0.35f, -0.6f, 0.7f}.Normalized();
 
 Matrix4 ModelOf(const Transform* t) { return Matrix4::TRS(t->position(), t->rotation(), t->lossyScale()); }
@@ -131,9 +147,9 @@ void GlRenderBackend::SetLight(const DrawList& list) {
     program.Set("uAmbient", l ? std::clamp(l->ambient, 0.f, 1.f) : 0.45f);
 }
 
-void GlRenderBackend::AddVertex(const Matrix4& model, Vec3 p, float u, float v, Color c, float lit) {
-    const Vec3 w = Apply(model, p);
-    batch.Vertices().insert(batch.Vertices().end(), {w.x, w.y, w.z, u, v, c.r, c.g, c.b, c.a, lit});
+void GlRenderBackend::AddVertex(Vec3 w, float u, float v, Color c, float lit, Vec3 corner, Vec3 outline) {
+    batch.Vertices().insert(batch.Vertices().end(), {w.x, w.y, w.z, u, v, c.r, c.g, c.b, c.a, lit, corner.x, corner.y,
+                                                     corner.z, outline.x, outline.y, outline.z});
 }
 
 void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, float lit, int writesDepth) {
@@ -149,33 +165,62 @@ void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, f
     const Color c = r.TintColor();
     const AtlasRegion a = sprites.Of(r.sprite.get());
     batch.Use(a.texture, writesDepth);
+    const ScreenRect& whole = shape.rect;
+    auto outer = [](float side, float edge) { return std::fabs(side - edge) < 1e-5f ? 1.f : 0.f; };
     for (const SpriteQuad& q : SpriteGeometry::Build(*r.sprite, shape)) {
+        // The sides on the sprite's outline are smoothed, not those between its slices or tiles.
+        const float left = outer(q.x0, whole.x), right = outer(q.x1, whole.x + whole.w);
+        const float bottom = outer(q.y0, whole.y), top = outer(q.y1, whole.y + whole.h);
+        const Vec3 p0 = Apply(model, {q.x0, q.y0, 0}), p1 = Apply(model, {q.x1, q.y0, 0});
+        const Vec3 p2 = Apply(model, {q.x1, q.y1, 0}), p3 = Apply(model, {q.x0, q.y1, 0});
         const uint32_t base = batch.NextVertex();
-        AddVertex(model, {q.x0, q.y0, 0}, a.U(q.u0), a.V(q.v0), c, lit);
-        AddVertex(model, {q.x1, q.y0, 0}, a.U(q.u1), a.V(q.v0), c, lit);
-        AddVertex(model, {q.x1, q.y1, 0}, a.U(q.u1), a.V(q.v1), c, lit);
-        AddVertex(model, {q.x0, q.y1, 0}, a.U(q.u0), a.V(q.v1), c, lit);
-        batch.AddIndices({0, 1, 2, 0, 2, 3}, base);
+        // Corners 0 1 2, then 0 2 3: each triangle's weights and the sides facing its corners.
+        AddVertex(p0, a.U(q.u0), a.V(q.v0), c, lit, {1, 0, 0}, {right, 0, bottom});
+        AddVertex(p1, a.U(q.u1), a.V(q.v0), c, lit, {0, 1, 0}, {right, 0, bottom});
+        AddVertex(p2, a.U(q.u1), a.V(q.v1), c, lit, {0, 0, 1}, {right, 0, bottom});
+        AddVertex(p0, a.U(q.u0), a.V(q.v0), c, lit, {1, 0, 0}, {top, left, 0});
+        AddVertex(p2, a.U(q.u1), a.V(q.v1), c, lit, {0, 1, 0}, {top, left, 0});
+        AddVertex(p3, a.U(q.u0), a.V(q.v1), c, lit, {0, 0, 1}, {top, left, 0});
+        batch.AddIndices({0, 1, 2, 3, 4, 5}, base);
     }
 }
 
-void GlRenderBackend::AddMesh(const MeshRenderer& r, const Matrix4& model, float lit, int writesDepth) {
+void GlRenderBackend::AddMesh(const MeshRenderer& r, const Matrix4& model, const Matrix4& viewProjection, float lit,
+                              int writesDepth) {
+    const Mesh& mesh = *r.mesh;
     const Color c = r.SurfaceColor();
-    const AtlasRegion a = WithinPicture(*r.mesh) ? sprites.Of(r.material.mainTexture.get()) : AtlasRegion{TextureOf(r)->id()};
+    const AtlasRegion a = WithinPicture(mesh) ? sprites.Of(r.material.mainTexture.get()) : AtlasRegion{TextureOf(r)->id()};
     batch.Use(a.texture, writesDepth);
-    const uint32_t base = batch.NextVertex();
-    for (const MeshVertex& v : r.mesh->vertices) AddVertex(model, v.position, a.U(v.uv.x), a.V(v.uv.y), c, lit);
-    batch.AddIndices(r.mesh->indices, base);
+    world.clear();
+    screen.clear();
+    for (const MeshVertex& v : mesh.vertices) {
+        world.push_back(Apply(model, v.position));
+        screen.push_back(viewProjection.MultiplyPoint(world.back()));
+    }
+    // Each triangle has corners of its own, which carry the weights and its outline edges.
+    const auto& edges = outline.Edges(mesh, screen);
+    const Vec3 corners[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (size_t t = 0; t < edges.size(); ++t) {
+        const Vec3 outer{edges[t][0] ? 1.f : 0.f, edges[t][1] ? 1.f : 0.f, edges[t][2] ? 1.f : 0.f};
+        const uint32_t base = batch.NextVertex();
+        for (size_t k = 0; k < 3; ++k) {
+            const uint32_t i = mesh.indices[t * 3 + k];
+            const MeshVertex& v = mesh.vertices[i];
+            AddVertex(world[i], a.U(v.uv.x), a.V(v.uv.y), c, lit, corners[k], outer);
+        }
+        batch.AddIndices({0, 1, 2}, base);
+    }
 }
 
 void GlRenderBackend::DrawWorld(const DrawList& list) {
+    const Matrix4 viewProjection = list.camera->ViewProjection();
     for (const DrawItem& item : list.items) {
         const Material& m = item.renderer->material;
         const Matrix4 model = ModelOf(item.renderer->transform());
         const float lit = m.shader == ShaderKind::Unlit ? 0.f : 1.f;
         const int writesDepth = m.IsTransparent() ? 0 : 1;
         if (item.sprite) AddSprite(*item.sprite, model, lit, writesDepth);
-        if (item.mesh) AddMesh(*item.mesh, model, lit, writesDepth);
+        if (item.mesh) AddMesh(*item.mesh, model, viewProjection, lit, writesDepth);
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -184,7 +229,6 @@ void GlRenderBackend::DrawWorld(const DrawList& list) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program.Use();
     program.Set("uTexture", 0);
-    const Matrix4 viewProjection = list.camera->ViewProjection();
     program.Set("uViewProjection", viewProjection);
     program.Set("uViewDirection", list.camera->transform()->forward());
     SetLight(list);
@@ -194,11 +238,8 @@ void GlRenderBackend::DrawWorld(const DrawList& list) {
 
 void GlRenderBackend::DrawFrame(const DrawList& list) {
     painter.NewFrame();
-    target.Bind(std::max(1, Input::screenWidth), std::max(1, Input::screenHeight));
     DrawSky(list.camera, SkyHidden(list));
     if (list.camera && program.ok()) DrawWorld(list);
-    // The interface draws straight onto the window afterwards.
-    target.Resolve();
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "engine/render/GlBatch.h"
 #include "engine/render/GlContext.h"
-#include "engine/render/GlMultisampleTarget.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlSpriteAtlas.h"
 #include "engine/render/GlUiPainter.h"
 #include "engine/render/Matrix4.h"
+#include "engine/render/MeshOutline.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -18,7 +20,7 @@ class SpriteRenderer;
 // Draws the world with OpenGL 3.3 core or ES 3.0 into the current context: the sky, then every
 // renderer of the frame's list with flat-shaded soft light. The renderers are moved into the
 // world on the processor and drawn from one buffer, a draw call for each run of them that
-// shares an atlas page and depth writing.
+// shares an atlas page and depth writing. Mesh outlines are smoothed in the shader.
 class GlRenderBackend : public RenderBackend {
 public:
     GlRenderBackend();
@@ -32,15 +34,16 @@ private:
     void DrawWorld(const DrawList& list);
     void SetLight(const DrawList& list);
     void AddSprite(const SpriteRenderer& r, const Matrix4& model, float lit, int writesDepth);
-    void AddMesh(const MeshRenderer& r, const Matrix4& model, float lit, int writesDepth);
-    void AddVertex(const Matrix4& model, Vec3 p, float u, float v, Color c, float lit);
+    void AddMesh(const MeshRenderer& r, const Matrix4& model, const Matrix4& viewProjection, float lit, int writesDepth);
+    void AddVertex(Vec3 world, float u, float v, Color c, float lit, Vec3 corner, Vec3 outline);
 
     GlContext context;  // first, so that it outlives every GPU object below
     GlProgram program;
     GlBatch batch;
     GlSpriteAtlas sprites;
     GlUiPainter painter{sprites};
-    GlMultisampleTarget target{4};
+    MeshOutline outline;
+    std::vector<Vec3> world, screen;  // a mesh's corners, kept to spare allocations
 };
 
 }  // namespace engine
