@@ -1,9 +1,11 @@
 #include "game/levels/LevelVerifier.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 #include "engine/app/CommandHost.h"
 #include "engine/data/LoadError.h"
@@ -113,16 +115,56 @@ int LevelVerifier::VerifyLevel(engine::CommandHost& host, int level, const Optio
             std::cout << "FAIL level " << level << " " << must << ": no such bridge in " << SolutionsPath(host, level) << "\n";
             ++failures;
         }
+    std::vector<CargoDraw::Slot> slots;
+    std::set<std::string> failed;  // a bridge that fails its first load is not played with the others
     for (const auto& [name, bridge] : bridges) {
         if (!o.bridge.empty() && name != o.bridge) continue;
+        CargoDraw::Fix({});
         const BridgeRun::Result r = BridgeRun::Play(host, level, bridge, o.picture);
+        slots = CargoDraw::Drawn();
         Print(level, name, r);
-        if (std::string why = Judge(name, level, r); !why.empty()) {
-            std::cout << "FAIL level " << level << " " << name << ": " << why << "\n";
-            ++failures;
-        }
+        if (Fail(level, name, "", r)) failed.insert(name);
+    }
+    failures += int(failed.size());
+    // Three stars imply a pass, so a pass bridge that is the three-star one needs no runs of its own.
+    const bool samePass = o.bridge.empty() && bridges.count("pass") && bridges.count("three-stars") &&
+                          bridges["pass"] == bridges["three-stars"];
+    for (const char* must : {"pass", "three-stars"}) {
+        if (!bridges.count(must) || (!o.bridge.empty() && o.bridge != must) || failed.count(must)) continue;
+        if (!samePass || must != std::string("pass")) failures += VerifyLoads(host, level, must, bridges[must], slots);
+        else if (CargoDraw::Orders(slots).size() > 1) std::cout << "level " << level << "  pass  loads as three-stars\n";
     }
     return failures;
+}
+
+int LevelVerifier::VerifyLoads(engine::CommandHost& host, int level, const std::string& name, const Bridge& bridge,
+                               const std::vector<CargoDraw::Slot>& slots) {
+    CargoDraw::Order drawn;
+    for (const CargoDraw::Slot& slot : slots) drawn.push_back(slot.kind);
+    const std::vector<CargoDraw::Order> orders = CargoDraw::Orders(slots);
+    if (orders.size() < 2) return 0;
+    int failures = 0;
+    float load = 0;
+    for (const CargoDraw::Order& order : orders) {
+        if (order == drawn) continue;  // played above
+        CargoDraw::Fix(order);
+        const BridgeRun::Result r = BridgeRun::Play(host, level, bridge, {});
+        load = std::max(load, r.load);
+        failures += Fail(level, name, CargoDraw::Name(slots, order), r);
+    }
+    CargoDraw::Fix({});
+    char line[160];
+    std::snprintf(line, sizeof line, "level %2d  %-12s loads %3zu  failed %3d  highest load %.2f", level, name.c_str(),
+                  orders.size(), failures, load);
+    std::cout << line << std::endl;
+    return failures;
+}
+
+int LevelVerifier::Fail(int level, const std::string& name, const std::string& load, const BridgeRun::Result& r) {
+    const std::string why = Judge(name, level, r);
+    if (why.empty()) return 0;
+    std::cout << "FAIL level " << level << " " << name << (load.empty() ? "" : " with " + load) << ": " << why << "\n";
+    return 1;
 }
 
 std::string LevelVerifier::Judge(const std::string& name, int level, const BridgeRun::Result& r) {

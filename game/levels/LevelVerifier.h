@@ -4,6 +4,7 @@
 
 #include "game/construction/BridgeFile.h"
 #include "game/levels/BridgeRun.h"
+#include "game/levels/CargoDraw.h"
 
 namespace engine {
 class CommandHost;
@@ -13,7 +14,9 @@ namespace game {
 
 // trestle --verify-levels: every level of the catalogue played with its reference bridges
 // (assets/solutions/level-NN.json) and with no bridge at all; one line per level and
-// bridge, and status 1 when a bridge does not earn what its name promises.
+// bridge, and status 1 when a bridge does not earn what its name promises. Every bridge
+// carries the load the random source draws from seed 0; the pass and three-star bridges
+// then carry every other load the level's train can draw, one summary line each.
 class LevelVerifier {
 public:
     static constexpr const char* kOption = "--verify-levels";
@@ -34,6 +37,11 @@ private:
     static int LevelCount(engine::CommandHost& host);
     static std::string SolutionsPath(const engine::CommandHost& host, int level);
     static int VerifyLevel(engine::CommandHost& host, int level, const Options& o);
+    // The bridge played with every order of the slots' vehicles but the one drawn.
+    static int VerifyLoads(engine::CommandHost& host, int level, const std::string& name, const Bridge& bridge,
+                           const std::vector<CargoDraw::Slot>& slots);
+    // Prints why the run failed its bridge's promise, if it did; 1 when it did.
+    static int Fail(int level, const std::string& name, const std::string& load, const BridgeRun::Result& r);
     static void Print(int level, const std::string& name, const BridgeRun::Result& r);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
 #include "game/levels/CarLoader.h"
+#include "game/levels/CargoDraw.h"
 #include "game/run/TesterItem.h"
 
 namespace game {
@@ -31,7 +32,7 @@ GameObject* TrainAssembly::AppendWagon(const GameObject& wagon, GameObject& hold
     Transform* prev = hx->GetChild(size_t(cx->GetSiblingIndex() - 1));
     const auto* item = car->GetComponent<TesterItem>();
     cx->SetPosition({prev->position().x - gap, cx->position().y + (item ? item->y_pos : 0.f), 0});
-    CarLoader::Load(*car, oneSlot, twoSlots);
+    CarLoader::Load(*car, oneSlot, twoSlots, CargoDraw::Next);
     if (auto* coupling = car->GetComponent<engine::HingeJoint2D>())
         coupling->SetConnectedBody(prev->gameObject()->GetComponent<Rigidbody2D>());
     return car;

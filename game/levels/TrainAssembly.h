@@ -15,7 +15,7 @@ public:
     static constexpr float kGap = 3.15f;
 
     // Clones the wagon as the last car of the holder, gap units behind the car before it,
-    // loads it and couples it to that car.
+    // loads it with the vehicles CargoDraw picks and couples it to that car.
     static engine::GameObject* AppendWagon(const engine::GameObject& wagon, engine::GameObject& holder, float gap,
                                            const std::vector<Vehicle_Mat>& oneSlot,
                                            const std::vector<Vehicle_Mat>& twoSlots);

@@ -2,6 +2,7 @@
 
 #include "../fixtures/LevelRig.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/levels/CargoDraw.h"
 #include "game/levels/TrainAssembly.h"
 #include "game/menu/BackMenuTrain.h"
 
@@ -188,6 +189,35 @@ TEST_F(LevelConstruction, WagonsTakeVehiclesByTheirSlots) {
     EXPECT_EQ(tank->localPosition(), (Vec3{-0.5f, 0.75f, 0}));  // slot 0's x, the vehicle's own height
     EXPECT_EQ(tank->gameObject()->GetComponent<engine::MeshRenderer>()->material.mainTexture, paint);
     EXPECT_FLOAT_EQ(train->GetChild(2)->GetChild(1)->localPosition().x, 0.5f);  // slot 1's x
+}
+
+// The level checker fixes the loads: a kind is a distinct vehicle (the heavy list names the
+// truck twice), the picks go in train order, and every order of the drawn slots is listed.
+TEST_F(LevelConstruction, FixedLoadsGoByKindAndEveryOrderIsListed) {
+    using game::CargoDraw;
+    Load([&] {
+        GameObject* truck = LevelRig::Vehicle(w, "Truck", 0.75f);
+        rig.levels->vehiclelist_weight = {{truck, {}}, {LevelRig::Vehicle(w, "Tank", 0.75f), {}}, {truck, {}}};
+        rig.levels->vehiclelist = {{LevelRig::Vehicle(w, "Car", 0.5f), {}}, {LevelRig::Vehicle(w, "Crate", 0.5f), {}}};
+        Level(0).vagons = {LevelRig::Wagon(w, "One", 1, 1), LevelRig::Wagon(w, "Two", 1, 2)};
+    });
+    CargoDraw::Fix({1, 1, 0});
+    rig.levels->build_lvl(0);
+    w.Frames();
+    const std::vector<CargoDraw::Slot> slots = CargoDraw::Drawn();
+    CargoDraw::Fix({});
+
+    engine::Transform* train = rig.holder->transform();
+    EXPECT_EQ(train->GetChild(1)->GetChild(0)->gameObject()->name, "Tank");
+    EXPECT_EQ(train->GetChild(2)->GetChild(0)->gameObject()->name, "Crate");
+    EXPECT_EQ(train->GetChild(2)->GetChild(1)->gameObject()->name, "Car");
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(slots[0].kinds, (std::vector<std::string>{"Truck", "Tank"}));
+    const std::vector<CargoDraw::Order> orders = CargoDraw::Orders(slots);
+    ASSERT_EQ(orders.size(), 8u);
+    EXPECT_EQ(orders[1], (CargoDraw::Order{0, 0, 1}));
+    EXPECT_EQ(CargoDraw::Name(slots, {slots[0].kind, slots[1].kind, slots[2].kind}), "Tank Crate Car");
+    EXPECT_EQ(CargoDraw::Name(slots, orders.back()), "Tank Crate Crate");
 }
 
 TEST_F(LevelConstruction, PushAndCouplingStrengthComeFromTheCountedMasses) {
