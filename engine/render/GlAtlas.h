@@ -6,12 +6,11 @@ struct SDL_Surface;
 
 namespace engine {
 
-class Texture;
-
 // Where a picture lies in an atlas page, in texture coordinates (rows top first, as stored).
 struct AtlasRegion {
     unsigned texture = 0;
     float s0 = 0, t0 = 0, s1 = 1, t1 = 1;
+    bool opaque = false;  // every pixel of the picture
     // A picture coordinate (v up from the bottom row, as quads give it) as the same spot of
     // the page, in that convention again, so that shaders sample pages and pictures alike.
     float U(float u) const { return s0 + u * (s1 - s0); }
@@ -32,8 +31,6 @@ public:
 
     // The region of a copy of an RGBA32 surface; false when it cannot be packed (too large).
     bool Add(const SDL_Surface* rgba, AtlasRegion& out, int& page);
-    // The region of a copy of a texture made on the GPU; false when it cannot be packed.
-    bool Add(const Texture& texture, AtlasRegion& out, int& page);
     // Forgets what page holds: its regions may be given out again.
     void Clear(int page);
     int Pages() const { return int(pages.size()); }
@@ -48,7 +45,6 @@ private:
     void NewPage();
     std::vector<Page> pages;
     int largest;
-    unsigned readFramebuffer = 0, drawFramebuffer = 0;
     unsigned context;
 };
 

@@ -127,12 +127,12 @@ void GlRenderBackend::DrawSky(const Camera* camera, bool hidden) {
 
 // A backdrop that fills the screen with opaque pixels hides the gradient behind it, whatever
 // comes before or after it: the gradient writes no depth.
-bool GlRenderBackend::SkyHidden(const DrawList& list) const {
+bool GlRenderBackend::SkyHidden(const DrawList& list) {
     if (!list.camera) return false;
     const Matrix4 viewProjection = list.camera->ViewProjection();
     for (const DrawItem& item : list.items) {
         if (!item.mesh || item.renderer->material.IsTransparent() || item.mesh->SurfaceColor().a < 1.f) continue;
-        if (!TextureOf(*item.mesh)->opaque()) continue;
+        if (!sprites.Of(item.mesh->material.mainTexture.get()).opaque) continue;
         if (ScreenCoverage::Covers(*item.mesh->mesh, viewProjection * ModelOf(item.renderer->transform()))) return true;
     }
     return false;

@@ -30,7 +30,7 @@ public:
 
 private:
     void DrawSky(const Camera* camera, bool hidden);
-    bool SkyHidden(const DrawList& list) const;
+    bool SkyHidden(const DrawList& list);
     void DrawWorld(const DrawList& list);
     void SetLight(const DrawList& list);
     void AddSprite(const SpriteRenderer& r, const Matrix4& model, float lit, int writesDepth);

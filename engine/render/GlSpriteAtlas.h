@@ -18,8 +18,9 @@ public:
     AtlasRegion Of(Sprite* sprite);
 
 private:
+    static AtlasRegion OwnTexture(Sprite& sprite);
     GlAtlas atlas{512};  // larger pictures, seldom drawn, keep their own textures
-    std::map<std::string, AtlasRegion> packed;  // by file; "" is plain white
+    std::map<std::string, AtlasRegion> packed;  // by file ("" is plain white); no texture: too large
 };
 
 }  // namespace engine

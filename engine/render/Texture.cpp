@@ -10,8 +10,7 @@
 
 namespace engine {
 
-namespace {
-bool AllOpaque(const SDL_Surface* rgba) {
+bool Texture::AllOpaque(const SDL_Surface* rgba) {
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x)
@@ -19,7 +18,6 @@ bool AllOpaque(const SDL_Surface* rgba) {
     }
     return true;
 }
-}  // namespace
 
 Texture::~Texture() {
     if (IsLive()) glDeleteTextures(1, &name);

@@ -16,6 +16,8 @@ public:
     ~Texture();
 
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    // Whether every pixel of an RGBA32 surface is fully opaque.
+    static bool AllOpaque(const SDL_Surface* rgba);
     // The sprite's texture, loaded from its file on first use in the live context.
     static Texture* Of(Sprite& sprite);
     // One opaque white pixel, for surfaces without a picture.
