@@ -5,18 +5,14 @@
 set -euo pipefail
 trestle="$1"
 . "$(dirname "$0")/xvfb_game.sh"
-echo '{"ints": {"Educated": 1}, "strings": {}}' > "$work/prefs.json"
+returning_player
 
 # Level 0 at camera size 3: 120 pixels a unit, (0, 0) at (820, 240); the left anchor (-4, 0)
 # is at (340, 240). "Edit bridge" sits under the loss panel's card, at (640, 584). The loss
 # brings the offline advert (a countdown, then a card that closes itself) before the panel.
 xvfb_game '
 tap_play
-xdotool mousemove 340 240 mousedown 1
-for x in $(seq 340 40 460); do sleep 0.05; xdotool mousemove $x 240; done
-sleep 0.3
-xdotool mouseup 1
-sleep 0.5
+drag 340 460
 xdotool mousemove 1189 646 click 1
 sleep 12
 import -window root "$work/lost.png"

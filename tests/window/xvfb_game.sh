@@ -2,7 +2,8 @@
 # the preferences in $work/prefs.json, runs BODY (shell, with $work and the game's $pid) while
 # it is up, then sends the close request a window manager would and keeps the exit status in
 # $work/status ("exit N"). tap_play, in BODY, waits for the menu and taps its play button;
-# drag and road_level0 draw with the mouse.
+# drag and road_level0 draw with the mouse. returning_player, before it, writes the
+# preferences of a player past the first-run lesson.
 work=$(mktemp -d)
 trap '[ -n "${KEEP_SCREEN:-}" ] && cp "$work"/*.png "$KEEP_SCREEN"; rm -rf "$work"' EXIT
 
@@ -31,6 +32,8 @@ SCRIPT
   chmod +x "$work/run.sh"
   SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$work/run.sh"
 }
+
+returning_player() { echo '{"ints": {"Educated": 1}, "strings": {}}' > "$work/prefs.json"; }
 
 fail() { echo "$1"; cat "$work/out.log"; exit 1; }
 ended_cleanly() { [ "$(cat "$work/status")" = "exit 0" ] || fail "the game did not end cleanly: $(cat "$work/status")"; }

@@ -4,7 +4,7 @@
 set -euo pipefail
 trestle="$1"
 . "$(dirname "$0")/xvfb_game.sh"
-echo '{"ints": {"Educated": 1}, "strings": {}}' > "$work/prefs.json"
+returning_player
 
 xvfb_game '
 tap_play

@@ -5,7 +5,7 @@
 set -euo pipefail
 trestle="$1"
 . "$(dirname "$0")/xvfb_game.sh"
-echo '{"ints": {"Educated": 1}, "strings": {}}' > "$work/prefs.json"
+returning_player
 
 # Level 0 is built at camera size 3 from (-1.5, -1): 120 pixels a unit, (0, 0) at (820, 240).
 # Its anchors (-4, 0) and (1, 0) are at (340, 240) and (940, 240).

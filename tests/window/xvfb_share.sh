@@ -5,7 +5,7 @@
 set -euo pipefail
 trestle="$1"
 . "$(dirname "$0")/xvfb_game.sh"
-echo '{"ints": {"Educated": 1}, "strings": {}}' > "$work/prefs.json"
+returning_player
 export XDG_PICTURES_DIR="$work/Pictures"
 
 # Level 0 won as in xvfb_play_level.sh; the advert after the win has closed itself when SHARE, at
