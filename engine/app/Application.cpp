@@ -25,6 +25,8 @@
 #include "engine/media/GlFrameSource.h"
 #endif
 #include "engine/platform/AssetPaths.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/platform/LaunchLink.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemInfo.h"
@@ -87,6 +89,7 @@ bool ReadValue(Application::Options& o, const std::string& opt, const std::strin
     else if (opt == "--prefs") o.prefs = value;
     else if (opt == "--scene") o.scene = value;
     else if (opt == "--screenshot") o.screenshot = value;
+    else if (opt == "--open") o.open = value;
     else if (opt == "--seed" && ParseWhole(value, n) && n >= 0) o.seed = uint64_t(n);
     else if (opt == "--frames" && ParseWhole(value, n) && n >= 0) o.frames = long(n);
     else if (opt == "--monkey" && ParseWhole(value, n) && n > 0) o.monkey = long(n);
@@ -100,7 +103,7 @@ bool ReadValue(Application::Options& o, const std::string& opt, const std::strin
 
 bool IsValueOption(const std::string& opt) {
     return opt == "--script" || opt == "--prefs" || opt == "--scene" || opt == "--seed" || opt == "--size" ||
-           opt == "--screenshot" || opt == "--frames" || opt == "--monkey";
+           opt == "--screenshot" || opt == "--frames" || opt == "--monkey" || opt == "--open";
 }
 
 bool ReadFlag(Application::Options& o, const std::string& opt) {
@@ -147,6 +150,7 @@ std::string Application::Usage(const std::string& name) {
            "                       templates; list each object it moves, status 1 if any\n"
            "  --fix                with --check-scene: write the new positions into the files\n"
            "  --monkey SECONDS     play at random for SECONDS of virtual time; fails when stuck\n"
+           "  --open LINK          open a shared link: a game page's address, or what follows its #\n"
            "  --help               this text\n"
            "  --version            the program's version\n";
 }
@@ -241,6 +245,9 @@ int Application::Launch(const Options& o, const Hooks& hooks) {
     if (prefs.empty()) prefs = scripted ? temp.path + "/prefs.json" : Prefs::DefaultPath(hooks.name);
     Prefs::Open(prefs);
     SystemInfo::openLinksForReal = !o.headless && !scripted;
+    // Scenarios keep the clipboard to themselves; a player's window shares the desktop's.
+    Clipboard::useSystem = !o.headless && !scripted;
+    LaunchLink::Set(o.open);
     // Headless and scripted runs are the same run every time.
     Random::Seed(o.seed ? *o.seed : (o.headless || scripted) ? 0 : std::random_device{}());
     int status = 0;

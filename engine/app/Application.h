@@ -33,6 +33,7 @@ public:
         bool checkScene = false;  // run the authoring pass over the scene files and report
         bool fix = false;         // with checkScene: write what it moved into the files
         long monkey = 0;  // seconds of random play, headless; 0: none
+        std::string open;  // a shared link the program opens with
         bool help = false;
         bool version = false;
     };

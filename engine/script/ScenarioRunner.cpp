@@ -17,6 +17,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/script/AdsScript.h"
+#include "engine/script/ClipboardScript.h"
 #include "engine/script/DataFileScript.h"
 #include "engine/script/PathNode.h"
 #include "engine/script/ScenePath.h"
@@ -116,6 +117,7 @@ const std::map<std::string, ScenarioRunner::Handler>& ScenarioRunner::Commands()
         {"keep", &ScenarioRunner::DoKeep},            {"include", &ScenarioRunner::DoInclude},
         {"ads", &ScenarioRunner::DoAds},              {"expect-ads", &ScenarioRunner::DoExpectAds},
         {"data-file", &ScenarioRunner::DoDataFile},   {"expect-data-file", &ScenarioRunner::DoExpectDataFile},
+        {"clipboard", &ScenarioRunner::DoClipboard},  {"expect-clipboard", &ScenarioRunner::DoExpectClipboard},
     };
     return table;
 }
@@ -447,6 +449,13 @@ void ScenarioRunner::DoDataFile(const Args& a) { DataFileScript::Write(a); }
 
 void ScenarioRunner::DoExpectDataFile(const Args& a) {
     if (auto found = DataFileScript::Check(a)) report->Fail(*found);
+    else report->Pass();
+}
+
+void ScenarioRunner::DoClipboard(const Args& a) { ClipboardScript::Set(a); }
+
+void ScenarioRunner::DoExpectClipboard(const Args& a) {
+    if (auto found = ClipboardScript::Check(a)) report->Fail(*found);
     else report->Pass();
 }
 

@@ -81,6 +81,8 @@ private:
     void DoExpectAds(const Args& a);
     void DoDataFile(const Args& a);
     void DoExpectDataFile(const Args& a);
+    void DoClipboard(const Args& a);
+    void DoExpectClipboard(const Args& a);
 
     void Pointer(const Args& a, int kind, bool tap);
     Vec2 ScreenPoint(const Args& a);

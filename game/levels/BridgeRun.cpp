@@ -102,6 +102,7 @@ void BridgeRun::Watch(engine::Engine& engine, engine::CommandHost& host, Result&
         }
     }
     engine.onFixedStep = nullptr;
+    r.steps = int(steps);
     r.seconds = float(steps) * engine::Time::fixedDeltaTime;
     r.outcome = lm.level_win ? Outcome::Passed : lm.level_loss ? Outcome::Lost : Outcome::Undecided;
     if (r.outcome == Outcome::Passed && size_t(lm.Cur_Level) < lm.levellist.size())

@@ -24,6 +24,7 @@ public:
         float budget = 0;   // the level's
         float money = 0;    // left after building
         float seconds = 0;  // of game time from Play to the outcome
+        int steps = 0;      // physics steps from Play to the outcome
         float load = 0;     // highest share of its break force seen on a bar joint
     };
     // A picture of the run after so many seconds of it, when a window is open.

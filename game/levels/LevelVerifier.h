@@ -25,6 +25,9 @@ public:
 
     // What a bridge of that name must do on that level; empty when it did.
     static std::string Judge(const std::string& name, int level, const BridgeRun::Result& r);
+    static int LevelCount(engine::CommandHost& host);
+    // The level's reference bridges, next to the scene's own assets.
+    static std::string SolutionsPath(const engine::CommandHost& host, int level);
 
 private:
     struct Options {
@@ -34,8 +37,6 @@ private:
         BridgeRun::Picture picture;
     };
     static bool Parse(const std::vector<std::string>& args, Options& o, std::string& error);
-    static int LevelCount(engine::CommandHost& host);
-    static std::string SolutionsPath(const engine::CommandHost& host, int level);
     static int VerifyLevel(engine::CommandHost& host, int level, const Options& o);
     // The bridge played with every order of the slots' vehicles but the one drawn.
     static int VerifyLoads(engine::CommandHost& host, int level, const std::string& name, const Bridge& bridge,

@@ -1,0 +1,33 @@
+# The command line's codes: the code of level 5's pass bridge plays headless to the run it
+# claims; the naive bridge's code edited to claim that run does not; a mistyped code is refused.
+#   cmake -DTRESTLE=path/to/trestle -DSOURCE=source/dir -P play_code.cmake
+function(code_of level name)
+  execute_process(COMMAND ${TRESTLE} --bridge-code ${level} ${name} ${ARGN} WORKING_DIRECTORY ${SOURCE}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_QUIET)
+  if(NOT status EQUAL 0 OR NOT out MATCHES "^([0-9A-Z]+)\n([a-z]+  stars ([0-3])  cost [0-9]+  step ([0-9]+))\n$")
+    message(FATAL_ERROR "--bridge-code ${level} ${name} ${ARGN}: status ${status}\n${out}")
+  endif()
+  set(code ${CMAKE_MATCH_1} PARENT_SCOPE)
+  set(run "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  set(stars ${CMAKE_MATCH_3} PARENT_SCOPE)
+  set(step ${CMAKE_MATCH_4} PARENT_SCOPE)
+endfunction()
+
+function(expect_play code want_status want_line)
+  execute_process(COMMAND ${TRESTLE} --play-code ${code} WORKING_DIRECTORY ${SOURCE}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_QUIET)
+  if(NOT status EQUAL ${want_status} OR NOT out MATCHES "${want_line}")
+    message(FATAL_ERROR "--play-code ${code}: status ${status}, expected ${want_status} and \"${want_line}\"\n${out}")
+  endif()
+endfunction()
+
+code_of(5 pass)
+if(NOT run MATCHES "^passed")
+  message(FATAL_ERROR "level 5's pass bridge does not pass: ${run}")
+endif()
+expect_play(${code} 0 "run:  ${run}\nsent: ${run}\nmatched\n")
+set(pass_code ${code})
+code_of(5 naive --claim passed ${stars} ${step})
+expect_play(${code} 1 "sent: passed  stars ${stars}  cost [0-9]+  step ${step}\ndid not match\n")
+string(REGEX REPLACE ".$" "" cut ${pass_code})
+expect_play(${cut} 2 "refused: the code is damaged")
