@@ -67,6 +67,8 @@ void BarCreator::ShowUndo(bool available) const {
 }
 
 void BarCreator::OnPointerDown(const engine::PointerEventData& e) {
+    // A second finger during a drag makes the gesture a pinch: the bar is not drawn.
+    if (BarCreationStarted && e.pointerId != dragPointer && e.button == 0) return CancelDrag();
     if (!BelowBuildLimit(ToWorld(e.position)) || BarCreationStarted) return;
     if (!BarToInstantiate || !BarToInstantiate->GetComponent<Bar>()) return;
     BarCreationStarted = true;
@@ -138,7 +140,26 @@ void BarCreator::OnPointerUp(const engine::PointerEventData& e) {
         DeleteCurrentBar();
         return;
     }
+    // A second bar on the same two points would be paid for and change nothing.
+    if (SameAsJoined()) return RejectWithMessage("place_fail");
     if (!IsRoad(CurrentBar.Get()) || ReleaseOnRoadRules(r)) pointup_help(false);
+}
+
+void BarCreator::CancelDrag() {
+    if (!BarCreationStarted) return;
+    BarCreationStarted = false;
+    DeleteCurrentBar();
+}
+
+// A joined bar shares both end points with the bar being released.
+bool BarCreator::SameAsJoined() const {
+    if (!CurrentStartPoint || !CurrentEndPoint) return false;
+    const auto end = GameManager::AllPoints.find(CurrentEndPoint->transform()->position().XY());
+    if (end == GameManager::AllPoints.end() || !end->second) return false;
+    const auto& there = end->second->ConnectedBars;
+    for (const auto& bar : CurrentStartPoint->ConnectedBars)
+        if (bar && std::find(there.begin(), there.end(), bar) != there.end()) return true;
+    return false;
 }
 
 // The deck rules of a road bar; false when the bar has been rejected.
@@ -213,7 +234,10 @@ void BarCreator::FinishBarCreation(bool budget) {
     // Only a gem bar that was paid for strengthens the deck, or rejected ones would do it free.
     if (budget && carbon) Strengthen(CurrentEndPoint.Get());
     if (IsRoad(CurrentBar.Get()))
-        if (auto* deck = CurrentBar->GetComponent<sizeControl>()) deck->active = false;
+        if (auto* deck = CurrentBar->GetComponent<sizeControl>()) {
+            deck->SizeDeck();
+            deck->active = false;
+        }
     can_back_motion = true;
     ShowUndo(true);
 }
@@ -277,12 +301,15 @@ void BarCreator::Forget(Point* point) {
 engine::Sequence BarCreator::help_fail(Joining rejected) {
     co_await engine::NextFrame{};
     last = std::move(rejected);
-    can_back_motion = true;
-    Back_Last_Motion();
+    TakeBack();
 }
 
 void BarCreator::Back_Last_Motion() {
-    if (!can_back_motion) return;
+    if (!can_back_motion || BarCreationStarted) return;
+    TakeBack();
+}
+
+void BarCreator::TakeBack() {
     const Joining j = last;
     if (j.bar) {
         gameObject()->scene()->Destroy(j.bar->gameObject());
@@ -307,9 +334,10 @@ void BarCreator::RemoveFrom(Point* point, const Bar* bar) {
     if (it != bars.rend()) bars.erase(std::next(it).base());
 }
 
-// Authored anchors are static and stay even when bare.
-void BarCreator::FreeIfBare(Point* point) {
+// Authored anchors are static and stay even when bare, and so does the start of a drag.
+void BarCreator::FreeIfBare(Point* point) const {
     if (!point || !point->ConnectedBars.empty() || !point->rbd) return;
+    if (BarCreationStarted && point == CurrentStartPoint.Get()) return;
     if (point->rbd->bodyType() == engine::RigidbodyType2D::Static) return;
     Forget(point);
     point->gameObject()->scene()->Destroy(point->gameObject());

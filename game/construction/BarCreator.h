@@ -51,7 +51,11 @@ public:
     void OnPointerUp(const engine::PointerEventData& e) override;
 
     void DeleteCurrentBar();
+    // Takes the last joined bar away; nothing while a bar is being drawn, whose start may be
+    // a point of that bar.
     void Back_Last_Motion();
+    // Ends a drag in progress as a tap would: no bar, nothing paid, a fresh point freed.
+    void CancelDrag();
 
 private:
     // What one joining did, so that the undo takes back exactly that, whatever later
@@ -73,12 +77,14 @@ private:
     void pointup_help(bool fail);
     void carbon_help(bool carb);
     void FinishBarCreation(bool budget);
+    bool SameAsJoined() const;
     void MergeEndPoint();
     void ConnectJoints();
     void Strengthen(Point* end);
     engine::Sequence help_fail(Joining rejected);
+    void TakeBack();
     static void RemoveFrom(Point* point, const Bar* bar);
-    static void FreeIfBare(Point* point);
+    void FreeIfBare(Point* point) const;
     static void CancelPoint(Point* point, const char* line);
     static void Forget(Point* point);
     void Refund(const Joining& j) const;

@@ -60,7 +60,8 @@ void BridgeKeeper::Update() {
 
 // Bound to the build view's Play button, ahead of the run itself.
 void BridgeKeeper::Keep() {
-    StopAllSequences();  // a drawing still under way ends where the run begins
+    // A bridge half drawn again is not the player's: the kept one stays.
+    if (drawing) return;
     run = BarsStanding();
     if (!run->bars.empty()) KeptBridges::Write(LevelBuilt(), *run);
 }
@@ -83,11 +84,19 @@ void BridgeKeeper::Rebuild() {
 
 // A touch a frame, as BridgeBuilder asks; bars that no longer fit are refused with the
 // creator's own message and the rest are still drawn.
+// Play waits for the last bar, or a run would start on part of the bridge.
 engine::Sequence BridgeKeeper::Draw(Bridge bridge) {
     if (zoom) zoom->Unzoom();
+    SetDrawing(true);
     BridgeBuilder builder(std::move(bridge), false);
     while (builder.Step()) co_await engine::NextFrame{};
+    SetDrawing(false);
     if (!builder.result().empty()) engine::Log::Line("Bridges: not drawn again: " + builder.result());
+}
+
+void BridgeKeeper::SetDrawing(bool on) {
+    drawing = on;
+    if (play) play->interactable = !on;
 }
 
 void BridgeKeeper::ShowOffer(bool on) {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
+#include "engine/ui/Button.h"
 #include "game/construction/Bridge.h"
 #include "game/ui/BuildViewZoom.h"
 
@@ -21,6 +22,7 @@ public:
     static inline engine::Ref<BridgeKeeper> bridgeKeeper;
     engine::Ref<engine::GameObject> offer;  // the build-mode button that draws the kept bridge
     engine::Ref<BuildViewZoom> zoom;        // undone before drawing, or bars off the view are refused
+    engine::Ref<engine::Button> play;       // not available while a bridge is drawn again
 
     void Awake() override;
     // After the start-up sequence has built the level: an edit asked for before the reload,
@@ -36,6 +38,7 @@ public:
 private:
     engine::Sequence Draw(Bridge bridge);
     void ShowOffer(bool on);
+    void SetDrawing(bool on);
     static Bridge BarsStanding();
     static int LevelBuilt();
 

@@ -6,6 +6,7 @@
 #include "game/construction/BridgeKeeper.h"
 #include "game/construction/Change_Pos_One.h"
 #include "game/construction/ConstructionArea.h"
+#include "game/construction/LoosePoints.h"
 #include "game/construction/Point.h"
 #include "game/construction/sizeControl.h"
 #include "game/core/GameManager.h"
@@ -75,6 +76,7 @@ void RegisterCreator(TypeRegistry& r) {
         .Op("DeleteCurrentBar", &BarCreator::DeleteCurrentBar)
         .Op("Back_Last_Motion", &BarCreator::Back_Last_Motion);
     r.Component<ConstructionArea>("ConstructionArea");
+    r.Component<LoosePoints>("LoosePoints").Field("loose", &LoosePoints::loose);
 }
 
 // It starts after the start-up sequence (Saves, 100), which builds the level it draws on.
@@ -83,6 +85,7 @@ void RegisterKeeper(TypeRegistry& r) {
         .Slot("bridgeKeeper", &BridgeKeeper::bridgeKeeper)
         .Field("offer", &BridgeKeeper::offer)
         .Field("zoom", &BridgeKeeper::zoom)
+        .Field("play", &BridgeKeeper::play)
         .Op("Keep", &BridgeKeeper::Keep)
         .Op("EditBridge", &BridgeKeeper::EditBridge)
         .Op("Rebuild", &BridgeKeeper::Rebuild)

@@ -27,7 +27,7 @@ constexpr std::array<std::array<bool, 6>, 3> kDeck = {{
 
 }  // namespace
 
-void sizeControl::Start() {
+void sizeControl::Awake() {
     if (gameObject()->layer == kRoadLayer) sp_ren = GetComponent<engine::SpriteRenderer>();
 }
 
@@ -38,7 +38,11 @@ void sizeControl::Update() {
         const engine::Vec3 s = transform()->localScale();
         if (s.z != 2 * sp_ren->size.x) transform()->SetLocalScale({s.x, s.y, 2 * sp_ren->size.x});
     }
-    if (active && layer == kRoadLayer && sp_ren) ShowDeck(sp_ren->size.x);
+    if (active) SizeDeck();
+}
+
+void sizeControl::SizeDeck() {
+    if (gameObject()->layer == kRoadLayer && sp_ren) ShowDeck(sp_ren->size.x);
 }
 
 void sizeControl::ShowDeck(float width) {

@@ -25,14 +25,18 @@ public:
     std::vector<engine::RaycastHit2D> hit2;  // left probe
     std::vector<engine::RaycastHit2D> hit3;  // middle probe
 
-    // A road bar sizes its deck by its own sprite.
-    void Start() override;
+    // A road bar sizes its deck by its own sprite, taken at creation: a flicked bar is joined
+    // before its first frame.
+    void Awake() override;
     // Depth scale on layer 7; deck pieces by length while drawn.
     void Update() override;
     // A train car's first contact makes the bridge creak.
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
     void CheckRay();
+    // The deck pieces that fit the bar's length now; the joining calls it last, so a bar
+    // joined before any frame has sized it still gets its deck.
+    void SizeDeck();
 
 private:
     void ShowDeck(float width);

@@ -13,8 +13,8 @@ namespace game {
 // wheel and a two-finger pinch zoom around the pointer between the level's camera size and
 // half of it; a right-button or two-finger drag pans. The view never leaves the level's own
 // framing, and building reads the grid through the moved camera, so snapping and the build
-// limit stay where they were. A second finger does not end the first one's bar, which the
-// building rules keep going.
+// limit stay where they were. A second finger cancels the first one's bar (BarCreator), so a
+// pinch draws nothing.
 class BuildViewZoom : public engine::Component {
 public:
     engine::Ref<engine::Camera> cam;

@@ -142,6 +142,8 @@ engine::Sequence UIManager::Timer() {
 }
 
 void UIManager::Play() {
+    // A bar still being drawn would follow the pointer into the run.
+    if (BarCreator* creator = BarCreator::barCreator.Get()) creator->CancelDrag();
     engine::Time::timeScale = 1;
     ReleaseTrain();
     LevelManager* lm = LevelManager::levelManager.Get();

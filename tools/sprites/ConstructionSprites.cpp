@@ -23,11 +23,26 @@ Canvas Anchor(Color ring) {
     return c;
 }
 
+// A point along a bar's span that no bar end joins: a broken ring with nothing inside, so
+// it cannot pass for a joint.
+Canvas LooseAnchor() {
+    Canvas c(64, 64);
+    constexpr float kQuarter = 1.5707964f, kGap = 0.35f;
+    for (int i = 0; i < 4; ++i) {
+        const float from = float(i) * kQuarter + kGap;
+        Shape arc = Shape::Arc(c.Centre(), 22, 5, from, from + kQuarter - 2 * kGap);
+        c.Shadow(arc, {0, 2}, 4, 0.35f);
+        c.Fill(arc, Palette::Warning);
+    }
+    return c;
+}
+
 }  // namespace
 
 void ConstructionSprites::Write(const art::SpriteWriter& out) {
     out.Save("point", Anchor(Color::White()));
     out.Save("point_start", Anchor(Palette::Accent));
+    out.Save("point_loose", LooseAnchor());
     // One grid unit per tile, its dot in the middle: a tiled area whose corners sit on half
     // units puts the dots on the whole-number positions where anchors snap.
     Canvas cell(kGridCell, kGridCell);

@@ -12,6 +12,7 @@ struct Palette {
     static constexpr art::Color GoldDark = art::Color::Hex(0xC7800F);
     static constexpr art::Color Green = art::Color::Hex(0x4CC46A);
     static constexpr art::Color Grey = art::Color::Hex(0x8C96A3);
+    static constexpr art::Color Warning = art::Color::Hex(0xE5484D);  // something is not joined
 };
 
 }  // namespace sprites
