@@ -12,7 +12,7 @@ class Rigidbody2D;
 struct Collision2D {
     Collider2D* collider = nullptr;       // the other object's collider
     Collider2D* otherCollider = nullptr;  // this object's own collider
-    GameObject* gameObject = nullptr;     // the other object
+    GameObject* gameObject = nullptr;     // the other body's object (of a bare collider, its own)
     Rigidbody2D* rigidbody = nullptr;     // the other object's body (null for a bare collider)
     Vec2 point;                           // where they touch, in world coordinates
     Vec2 relativeVelocity;                // the other side's velocity at the point minus ours

@@ -9,6 +9,7 @@
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -18,6 +19,12 @@ namespace {
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 bool IsTrigger(const b2Contact* c) { return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(); }
+
+// A collision is the body's: the wheels on a car's child objects touch for the car.
+GameObject* BodyObject(const Collider2D* c) {
+    const Rigidbody2D* body = c->attachedRigidbody();
+    return body ? body->gameObject() : c->gameObject();
+}
 
 }  // namespace
 
@@ -42,9 +49,10 @@ bool ContactQueue::MeetingOf(b2Contact* contact, Meeting& out) {
     const Collider2D* a = ColliderOf(contact->GetFixtureA());
     const Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) return false;
-    const auto x = reinterpret_cast<std::uintptr_t>(a->gameObject());
-    const auto y = reinterpret_cast<std::uintptr_t>(b->gameObject());
-    out = {std::min(x, y), std::max(x, y), IsTrigger(contact)};
+    const bool trigger = IsTrigger(contact);
+    const auto x = reinterpret_cast<std::uintptr_t>(trigger ? a->gameObject() : BodyObject(a));
+    const auto y = reinterpret_cast<std::uintptr_t>(trigger ? b->gameObject() : BodyObject(b));
+    out = {std::min(x, y), std::max(x, y), trigger};
     return true;
 }
 
@@ -91,7 +99,7 @@ void ContactQueue::Tell(const Event& e, const Ref<Collider2D>& self, const Ref<C
             case Kind::TriggerEnter: c->OnTriggerEnter2D(them); break;
             case Kind::TriggerExit: c->OnTriggerExit2D(them); break;
             case Kind::CollisionEnter:
-                c->OnCollisionEnter2D(Collision2D{them, self.Get(), them->gameObject(), them->attachedRigidbody(),
+                c->OnCollisionEnter2D(Collision2D{them, self.Get(), BodyObject(them), them->attachedRigidbody(),
                                                   e.point, otherVelocity - selfVelocity});
                 break;
         }

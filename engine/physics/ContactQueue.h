@@ -18,6 +18,8 @@ class Collider2D;
 // create, move and destroy objects. Contacts that end outside a step (a collider removed,
 // a body type changed) end silently. Two objects meet once however many of their colliders
 // touch (a car on its wheels): the first touching pair begins the contact, the last one ends it.
+// A collision is told as the bodies' objects meeting, so the colliders of a body's child
+// objects touch for the body; triggers are told as the colliders' objects.
 class ContactQueue : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override;

@@ -1,9 +1,14 @@
 #include "engine/render/Gradient.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 Color Gradient::Evaluate(float t) const {
     if (colorKeys.empty()) return {1, 1, 1, 1};
+    // A time that is not a number, which lies neither above nor below any key, is the start.
+    if (std::isnan(t)) t = -std::numeric_limits<float>::infinity();
     const GradientKey* below = nullptr;
     const GradientKey* above = nullptr;
     for (const auto& k : colorKeys) {

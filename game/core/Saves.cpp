@@ -85,8 +85,11 @@ void Saves::ApplyRecord(const game::Saving& record) const {
 void Saves::ComeBack() {
     if (auto* gm = GameManager::gameManager.Get()) gm->StarGemsUpdate(0, 0);
     if (auto* lm = LevelManager::levelManager.Get()) {
+        // Clamped here, once, so that the toolbar, the list and the build read the same level.
+        const int level = lm->NearestLevel(Prefs::HasKey("CurLevel") ? Prefs::GetInt("CurLevel") : Prefs::GetInt("MaxLevel"));
+        if (Prefs::HasKey("CurLevel") && Prefs::GetInt("CurLevel") != level) Prefs::SetInt("CurLevel", level);
         lm->FillLevelList();
-        lm->build_lvl(Prefs::HasKey("CurLevel") ? Prefs::GetInt("CurLevel") : Prefs::GetInt("MaxLevel"));
+        lm->build_lvl(level);
     }
     SetLanguage(Prefs::GetString("Language"));
     Log::Line("LOADED");

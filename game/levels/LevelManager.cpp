@@ -113,15 +113,18 @@ void ShowResult(engine::Ref<GameObject> UIManager::*panel) {
 
 void LevelManager::Awake() { levelManager = this; }
 
+// A stored index from a longer catalogue than this one still gets a level.
+int LevelManager::NearestLevel(int numb_level) const {
+    if (levellist.empty() || (numb_level >= 0 && size_t(numb_level) < levellist.size())) return numb_level;
+    const int nearest = std::clamp(numb_level, 0, int(levellist.size()) - 1);
+    engine::Log::Line("no level " + std::to_string(numb_level) + " in the catalogue, building level " +
+                      std::to_string(nearest));
+    return nearest;
+}
+
 void LevelManager::build_lvl(int numb_level) {
     if (levellist.empty()) return;
-    // A stored index from a longer catalogue than this one still gets a level.
-    if (numb_level < 0 || size_t(numb_level) >= levellist.size()) {
-        const int nearest = std::clamp(numb_level, 0, int(levellist.size()) - 1);
-        engine::Log::Line("no level " + std::to_string(numb_level) + " in the catalogue, building level " +
-                          std::to_string(nearest));
-        numb_level = nearest;
-    }
+    numb_level = NearestLevel(numb_level);
     const Level& level = levellist[size_t(numb_level)];
     Cur_Level = numb_level;
     SceneryPieces::ShowOnly(Sucha_Parent1.Get(), Sucha_Parent2.Get(), r_l);
@@ -224,6 +227,7 @@ void LevelManager::UnlockBarKinds() {
     const int current = Prefs::GetInt("CurLevel");
     for (size_t i = 0; i < kBarKindFromLevel.size() && i < Bar_Btns.size(); ++i)
         if (Bar_Btns[i] && current >= kBarKindFromLevel[i]) SetBarButton(*Bar_Btns[i], true, {255, 255, 255, 255});
+    if (UIManager* ui = UIManager::uIManager.Get()) ui->ShowSelectedKind();
 }
 
 void LevelManager::FillShop() {

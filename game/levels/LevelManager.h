@@ -70,6 +70,8 @@ public:
     void Awake() override;
 
     void build_lvl(int numb_level);
+    // The catalogue's level nearest to a stored index.
+    int NearestLevel(int numb_level) const;
     void FillLevelList();
     void ScrollToBottom();
 

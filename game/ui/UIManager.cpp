@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/Engine.h"
 #include "engine/platform/Prefs.h"
@@ -68,6 +69,15 @@ void SetDepth(const engine::Ref<GameObject>& obj, float z) {
     if (!obj) return;
     const engine::Vec3 p = obj->transform()->position();
     obj->transform()->SetPosition({p.x, p.y, z});
+}
+
+// Rounded down, and held at the ends of the counter's range rather than wrapped.
+long long WholeAmount(float amount) {
+    const double whole = std::floor(double(amount));
+    if (std::isnan(whole)) return 0;
+    if (whole >= 0x1p63) return std::numeric_limits<long long>::max();
+    if (whole < -0x1p63) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(whole);
 }
 
 void SetImageColor(GameObject* obj, engine::Color c) {
@@ -297,17 +307,26 @@ void UIManager::ChangeBar(int myBarType) { ChangeBar_Help(myBarType); }
 
 void UIManager::ChangeBar_Help(int barbtn) {
     if (barbtn < 0 || size_t(barbtn) >= BarButtons.size()) return;
-    for (const auto& btn : BarButtons)
-        if (btn && btn->enabled()) SetImageColor(btn->gameObject(), kWhite);
-    if (BarButtons[size_t(barbtn)]) SetImageColor(BarButtons[size_t(barbtn)]->gameObject(), kGreen);
+    selectedKind = barbtn;
+    ShowSelectedKind();
     if (barCreator && size_t(barbtn) < barCreator->Bars.size())
         barCreator->BarToInstantiate = barCreator->Bars[size_t(barbtn)];
 }
 
+// Also after the level's kinds are unlocked, which paints their buttons afresh.
+void UIManager::ShowSelectedKind() {
+    for (const auto& btn : BarButtons)
+        if (btn && btn->enabled()) SetImageColor(btn->gameObject(), kWhite);
+    if (size_t(selectedKind) < BarButtons.size() && BarButtons[size_t(selectedKind)])
+        SetImageColor(BarButtons[size_t(selectedKind)]->gameObject(), kGreen);
+}
+
 void UIManager::UpdateBudgetUI(float CurrentBudget, float LevelBudget) {
-    if (BudgetText) BudgetText->text = std::to_string(static_cast<long long>(std::floor(CurrentBudget))) + "$";
+    if (BudgetText) BudgetText->text = std::to_string(WholeAmount(CurrentBudget)) + "$";
     if (!BudgetSlider) return;
-    BudgetSlider->SetValue(CurrentBudget / LevelBudget);
+    // A level without a budget has nothing to fill.
+    const float share = LevelBudget != 0 ? CurrentBudget / LevelBudget : 0.f;
+    BudgetSlider->SetValue(std::isnan(share) ? 0.f : share);
     if (BudgetSlider->fillRect)
         SetImageColor(BudgetSlider->fillRect->gameObject(), myGradient.Evaluate(BudgetSlider->value()));
 }

@@ -91,6 +91,7 @@ public:
     void ScrollToBottom();
     void translate_level();
     void ChangeBar(int myBarType);
+    void ShowSelectedKind();
     void UpdateBudgetUI(float CurrentBudget, float LevelBudget);
     void Notification(const std::string& txt);
 
@@ -117,6 +118,7 @@ private:
     bool cam_go = false;
     bool _pause = false;
     bool build_time = false;
+    int selectedKind = 0;  // the toolbar button last chosen
 };
 
 }  // namespace game

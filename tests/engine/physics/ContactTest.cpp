@@ -46,6 +46,26 @@ TEST_F(ContactTest, ObjectWithSeveralCollidersMeetsEachOtherObjectOnce) {
     EXPECT_EQ(groundLog->lines, (Lines{"hit Car", "hit Car"}));
 }
 
+// A locomotive's wheels are child objects without bodies of their own: they touch for the
+// locomotive, which the ground meets once, by the locomotive's name.
+TEST_F(ContactTest, CollidersOnChildObjectsCollideAsTheirBodysObject) {
+    GameObject* ground = Box("Ground", {0, -6}, {10, 1}, RigidbodyType2D::Static);
+    GameObject* loco = scene().CreateObject("Loco");
+    loco->transform()->SetPosition({0, 3});
+    loco->AddComponent<Rigidbody2D>();
+    for (float x : {-0.8f, 0.8f}) {
+        GameObject* wheel = scene().CreateObject("Wheel", loco->transform());
+        wheel->transform()->SetLocalPosition({x, -0.4f, 0});
+        wheel->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+    }
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    Steps(150);
+    EXPECT_EQ(groundLog->lines, (Lines{"hit Loco"}));
+    ASSERT_EQ(groundLog->hits.size(), 1u);
+    EXPECT_EQ(groundLog->hits[0].rigidbody, loco->GetComponent<Rigidbody2D>());
+    EXPECT_EQ(groundLog->hits[0].collider->gameObject()->name, "Wheel");
+}
+
 TEST_F(ContactTest, BoxFallingOnStaticBoxBeginsACollisionOnBothSides) {
     GameObject* ground = Box("Ground", {0, 0}, {10, 1}, RigidbodyType2D::Static);
     GameObject* box = Box("Box", {0, 3}, {1, 1});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Gradient.h"
 #include "engine/render/Material.h"
 
@@ -62,7 +64,7 @@ TEST(GradientTest, EvaluatesBetweenKeysAndHoldsTheEndsWhateverTheKeyOrder) {
     };
     const Case cases[] = {{-0.5f, {1, 0, 0, 1}}, {0.f, {1, 0, 0, 1}},      {0.25f, {0.5f, 0.5f, 0, 1}},
                           {0.5f, {0, 1, 0, 1}},  {0.75f, {0, 0.5f, 0.5f, 1}}, {1.f, {0, 0, 1, 1}},
-                          {3.f, {0, 0, 1, 1}}};
+                          {3.f, {0, 0, 1, 1}}, {std::nanf(""), {1, 0, 0, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
         ExpectColor(g.Evaluate(c.t), c.expected);
