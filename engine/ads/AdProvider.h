@@ -4,11 +4,8 @@
 
 #include "engine/ads/AdType.h"
 #include "engine/ads/RewardedVideoListener.h"
-#include "engine/platform/Input.h"
 
 namespace engine {
-
-class UiPainter;
 
 // One advertising network behind the Advertising facade. Providers report back through
 // the post function, which queues the call for the main thread.
@@ -21,11 +18,8 @@ public:
     virtual bool IsLoaded(AdType type) const = 0;
     virtual void Cache(AdType type) = 0;
     virtual bool Show(AdType type) = 0;
-    virtual void Tick(double /*realSeconds*/) {}
-    virtual bool Showing() const { return false; }
-    virtual void Paint(UiPainter&, float /*width*/, float /*height*/) const {}
-    // The pointer, while the provider's advert covers the screen.
-    virtual void Pointer(const PointerInput&, float /*width*/, float /*height*/) {}
+    // False where the build has no network at all: nothing will ever load.
+    virtual bool HasNetwork() const { return true; }
     void SetPost(Post p) { post = std::move(p); }
 
 protected:

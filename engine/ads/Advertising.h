@@ -26,16 +26,15 @@ public:
     bool IsLoaded(AdType type) const { return provider->IsLoaded(type); }
     void Cache(AdType type) { provider->Cache(type); }
     bool Show(AdType type) { return provider->Show(type); }
+    bool HasNetwork() const { return provider->HasNetwork(); }
     // The listener is a component that also derives from RewardedVideoListener; it is
-    // dropped when its object goes.
-    void SetRewardedVideoListener(Component* listener) { this->listener = listener; }
+    // dropped when its object goes. A video already loaded (before a scene reload, for the
+    // listener of the scene before) is told to the new listener too.
+    void SetRewardedVideoListener(Component* listener);
 
     AdProvider& Provider() { return *provider; }
 
-    bool CapturesPointer() const override { return provider->Showing(); }
-    void PointerPhase(const std::vector<PointerInput>& events) override;
     void LateUpdate() override;
-    void Draw() override;
 
 private:
     std::unique_ptr<AdProvider> provider;

@@ -15,8 +15,10 @@ public:
     bool IsLoaded(AdType type) const override;
     void Cache(AdType type) override;
     bool Show(AdType type) override;
+    bool HasNetwork() const override { return network; }
 
     // Driven by tests and scenarios.
+    void SetNetwork(bool on) { network = on; }  // off: a build that has no network at all
     void SetInterstitialLoaded(bool on) { interstitialLoaded = on; }
     void RewardedLoaded();              // the network has a video: tells the listener
     void RewardedFailedToLoad();
@@ -24,6 +26,7 @@ public:
     const std::vector<std::string>& Calls() const { return calls; }
 
 private:
+    bool network = true;
     bool interstitialLoaded = false;
     bool rewardedLoaded = false;
     std::vector<std::string> calls;

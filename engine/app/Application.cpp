@@ -14,7 +14,7 @@
 
 #include "engine/ads/Advertising.h"
 #include "engine/app/CommandHost.h"
-#include "engine/ads/OfflineAdProvider.h"
+#include "engine/ads/NoAdProvider.h"
 #include "engine/ads/TestAdProvider.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/LoadError.h"
@@ -372,7 +372,7 @@ std::unique_ptr<Engine> Application::MakeEngine(const Options& o, const Hooks& h
     engine->Add<EventSystem>();
     engine->Add<AudioSystem>(AudioSystem::ChooseBackend(headless));
     if (headless) engine->Add<Advertising>(std::make_unique<TestAdProvider>());
-    else engine->Add<Advertising>(std::make_unique<OfflineAdProvider>());
+    else engine->Add<Advertising>(std::make_unique<NoAdProvider>());
     if (hooks.addSubsystems) hooks.addSubsystems(*engine);
 #ifdef TRESTLE_REPLAYS
     // Last, so that it reads the frame every other subsystem has drawn.

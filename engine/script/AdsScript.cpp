@@ -24,13 +24,14 @@ TestAdProvider& AdsScript::Provider() {
 
 void AdsScript::Command(const std::vector<ScriptToken>& a) {
     const std::string what = a.empty() ? "" : a[0].text;
-    if (what == "interstitial-loaded" && a.size() == 2) Provider().SetInterstitialLoaded(Flag(a[1]));
+    if (what == "network" && a.size() == 2) Provider().SetNetwork(Flag(a[1]));
+    else if (what == "interstitial-loaded" && a.size() == 2) Provider().SetInterstitialLoaded(Flag(a[1]));
     else if (what == "rewarded-loaded" && a.size() == 1) Provider().RewardedLoaded();
     else if (what == "rewarded-failed" && a.size() == 1) Provider().RewardedFailedToLoad();
     else if (what == "rewarded-closed" && a.size() == 2) Provider().RewardedClosed(Flag(a[1]));
     else
         throw ScriptError(
-            "usage: ads interstitial-loaded true|false | rewarded-loaded | rewarded-failed | rewarded-closed true|false");
+            "usage: ads network true|false | interstitial-loaded true|false | rewarded-loaded | rewarded-failed | rewarded-closed true|false");
 }
 
 bool AdsScript::Requested(const std::string& text) {

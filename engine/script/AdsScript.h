@@ -9,6 +9,7 @@ namespace engine {
 class TestAdProvider;
 
 // The scenario commands that play the advertising network in headless runs:
+//   ads network true|false               the build has (not) an advertising network at all
 //   ads interstitial-loaded true|false   an interstitial is (not) ready to show
 //   ads rewarded-loaded                  a rewarded video has loaded (the listener hears it)
 //   ads rewarded-failed                  loading a rewarded video failed

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/Input.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -53,10 +56,24 @@ float ScrollRect::MoveContent(float units) {
     return moved;
 }
 
+// The topmost element under the mouse is this one or lies inside it.
+bool ScrollRect::UnderMouse() const {
+    const EventSystem* events = EventSystem::Current();
+    const GameObject* hit = events ? events->Raycast(Input::mousePosition()) : nullptr;
+    for (const Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == gameObject()) return true;
+    return false;
+}
+
 void ScrollRect::Update() {
     RectTransform* c = content.Get();
     if (!c) return;
     const float dt = Time::unscaledDeltaTime;
+    // A notch away from the player shows what lies above, as a drag down would.
+    if (const float notches = Input::scrollDelta(); notches != 0 && !dragging && UnderMouse()) {
+        MoveContent(-notches * wheelStep);
+        speed = 0;
+    }
     if (dragging) {
         if (dt > 0) speed = (c->anchoredPosition.y - lastY) / dt;
         lastY = c->anchoredPosition.y;

@@ -8,13 +8,15 @@ namespace engine {
 
 // Vertical scrolling of a content element taller than its viewport. Dragging moves the
 // content with the pointer; let go, it glides on and slows down. The content never leaves
-// the viewport's span. While disabled it stands still and ignores drags.
+// the viewport's span. The mouse wheel over it moves the content as a drag would. While
+// disabled it stands still and ignores drags and the wheel.
 class ScrollRect : public Component, public DragHandler {
 public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // null: this element
     bool inertia = true;
     float decelerationRate = 0.135f;  // the part of the speed left after one second
+    float wheelStep = 100;            // canvas units one wheel notch moves the content
 
     // 1 shows the top of the content, 0 its bottom.
     float verticalNormalizedPosition() const;
@@ -30,6 +32,7 @@ public:
 
 private:
     ScreenRect ViewRect() const;
+    bool UnderMouse() const;
     // Moves the content up by that many of its units, kept within its span; returns the
     // move made.
     float MoveContent(float units);

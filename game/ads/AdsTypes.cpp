@@ -3,6 +3,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/NoNetworkShop.h"
 #include "game/ads/rewarditem.h"
 
 namespace game {
@@ -100,6 +101,11 @@ void RegisterAdsTypes() {
     AdsTypes::Operations(b);
     AdsTypes::ListenerOperations(b);
     TypeRegistry::Get().Component<rewarditem>("rewarditem").Op("ShowReward", &rewarditem::ShowReward);
+    TypeRegistry::Get()
+        .Component<NoNetworkShop>("NoNetworkShop")
+        .Field("video", &NoNetworkShop::video)
+        .Field("title", &NoNetworkShop::title)
+        .Field("note", &NoNetworkShop::note);
 }
 
 }  // namespace game

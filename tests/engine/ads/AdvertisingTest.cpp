@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ads/Advertising.h"
-#include "engine/ads/OfflineAdProvider.h"
+#include "engine/ads/NoAdProvider.h"
 #include "engine/ads/TestAdProvider.h"
 #include "engine/platform/Engine.h"
 #include "engine/scene/SceneTypes.h"
@@ -33,76 +33,46 @@ struct AdsFixture : ::testing::Test {
     void Seconds(double s) {
         for (int i = 0; i < int(s * 60 + 0.5); ++i) e.Frame(1.0 / 60);
     }
-    // The offline network started as the game starts it, caching both kinds by itself.
-    Advertising* OfflineWithAutoCaching() {
-        auto* ads = e.Add<Advertising>(std::make_unique<OfflineAdProvider>());
-        ads->SetAutoCache(AdType::Interstitial, true);
-        ads->SetAutoCache(AdType::RewardedVideo, true);
-        ads->Initialize("key", int(AdType::Interstitial) | int(AdType::RewardedVideo));
-        ads->SetRewardedVideoListener(listener);
-        return ads;
-    }
     Engine e;
     Listener* listener = nullptr;
 };
 
-TEST_F(AdsFixture, OfflineProviderLoadsShowsACardAndRewardsAFullView) {
-    Advertising* ads = OfflineWithAutoCaching();
-    EXPECT_FALSE(ads->IsLoaded(AdType::RewardedVideo));
-    Seconds(1.1);
-    EXPECT_TRUE(ads->IsLoaded(AdType::Interstitial));
-    EXPECT_EQ(listener->heard, (std::vector<std::string>{"loaded"}));
-
-    EXPECT_TRUE(ads->Show(AdType::RewardedVideo));
-    EXPECT_TRUE(ads->CapturesPointer());
-    Seconds(3.1);
-    EXPECT_FALSE(ads->CapturesPointer());
-    EXPECT_EQ(listener->heard, (std::vector<std::string>{"loaded", "shown", "finished", "closed-finished"}));
-    Seconds(1.1);  // caching again by itself
-    EXPECT_EQ(listener->heard.back(), "loaded");
-}
-
-TEST_F(AdsFixture, OfflineCardClosesFromItsButtonAndAnEarlyCloseEarnsNothing) {
-    Advertising* ads = OfflineWithAutoCaching();
-    Seconds(1.1);
-    const float w = float(Input::screenWidth), h = float(Input::screenHeight);
-    const ScreenRect close = OfflineAdProvider::CloseRect(w, h);
-    const Vec2 onClose{close.x + close.w / 2, close.y + close.h / 2}, elsewhere{w / 2, h / 2};
-    auto gesture = [&](Vec2 down, Vec2 up) {
-        Input::Push({PointerInput::Type::Down, down});
-        e.Frame(1.0 / 60);
-        Input::Push({PointerInput::Type::Up, up});
-        e.Frame(1.0 / 60);
-    };
-
-    struct Case {
-        AdType type;
-        std::vector<std::string> heard;
-    };
-    for (const Case& c : {Case{AdType::RewardedVideo, {"shown", "closed", "loaded"}}, Case{AdType::Interstitial, {}}}) {
-        const AdType type = c.type;
-        listener->heard.clear();
-        ASSERT_TRUE(ads->Show(type));
-        gesture(elsewhere, elsewhere);
-        gesture(onClose, elsewhere);  // slid off the button: not a close
-        gesture(elsewhere, onClose);
-        EXPECT_TRUE(ads->CapturesPointer());
-        gesture(onClose, onClose);
-        EXPECT_FALSE(ads->CapturesPointer());
-        Seconds(1.1);  // cached again
-        EXPECT_TRUE(ads->IsLoaded(type));
-        EXPECT_EQ(listener->heard, c.heard);
-    }
-}
-
-TEST_F(AdsFixture, ShowingWhatIsNotLoadedFails) {
-    auto* ads = e.Add<Advertising>(std::make_unique<OfflineAdProvider>());
-    ads->Initialize("key", int(AdType::Interstitial));
+// The desktop and browser builds: started as the game starts it, nothing ever loads, a
+// video asked for all the same fails, and the game can tell there is no network.
+TEST_F(AdsFixture, WithoutANetworkNothingLoadsOrShows) {
+    auto* ads = e.Add<Advertising>(std::make_unique<NoAdProvider>());
+    ads->SetAutoCache(AdType::Interstitial, true);
+    ads->SetAutoCache(AdType::RewardedVideo, true);
+    ads->Initialize("key", int(AdType::Interstitial) | int(AdType::RewardedVideo));
     ads->SetRewardedVideoListener(listener);
+    ads->Cache(AdType::Interstitial);
+    Seconds(5);
+    EXPECT_FALSE(ads->HasNetwork());
+    EXPECT_FALSE(ads->IsLoaded(AdType::Interstitial));
     EXPECT_FALSE(ads->Show(AdType::Interstitial));
     EXPECT_FALSE(ads->Show(AdType::RewardedVideo));
     Seconds(0.1);
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"show-failed"}));
+}
+
+// A video loaded for the listener of the scene before a reload is told to the next one.
+TEST_F(AdsFixture, ANewListenerHearsOfAVideoAlreadyLoaded) {
+    auto provider = std::make_unique<TestAdProvider>();
+    TestAdProvider* test = provider.get();
+    auto* ads = e.Add<Advertising>(std::move(provider));
+    ads->SetRewardedVideoListener(listener);
+    test->RewardedLoaded();
+    Seconds(0.05);
+    auto* next = e.scene().CreateObject("Next")->AddComponent<Listener>();
+    ads->SetRewardedVideoListener(next);
+    Seconds(0.05);
+    EXPECT_EQ(next->heard, (std::vector<std::string>{"loaded"}));
+    // Once shown it is gone: a later listener hears nothing.
+    ASSERT_TRUE(ads->Show(AdType::RewardedVideo));
+    auto* last = e.scene().CreateObject("Last")->AddComponent<Listener>();
+    ads->SetRewardedVideoListener(last);
+    Seconds(0.05);
+    EXPECT_TRUE(last->heard.empty());
 }
 
 TEST_F(AdsFixture, TestProviderRecordsCallsAndListenerGoesWithItsObject) {

@@ -77,6 +77,23 @@ TEST_F(Scrolling, DraggingUpShowsTheLowerPartAndTheTopHoldsAgainstDraggingDown) 
     EXPECT_FLOAT_EQ(Y(), 90);  // no glide without inertia
 }
 
+// Notches towards the player show the lower part, away from the player the upper one, and
+// only with the mouse over the view.
+TEST_F(Scrolling, TheWheelOverTheViewMovesTheListAsADragWould) {
+    struct Case {
+        Vec2 mouse;
+        float notches, y;
+    };
+    const Case cases[] = {{{640, 360}, -2, 200}, {{640, 360}, 1, 100}, {{100, 100}, -3, 100},
+                          {{640, 360}, -50, 600}, {{640, 360}, 50, 0}};
+    for (const Case& c : cases) {
+        MoveTo(c.mouse);
+        engine::Input::PushScroll(c.notches);
+        Frame();
+        EXPECT_FLOAT_EQ(Y(), c.y) << c.notches;
+    }
+}
+
 TEST_F(Scrolling, LetGoItGlidesOnSlowingDownUntilItRests) {
     Drag(3, 4);
     Frame();
