@@ -8,8 +8,7 @@ trestle="$1"
 returning_player
 
 # Level 0 at camera size 3: 120 pixels a unit, (0, 0) at (820, 240); the left anchor (-4, 0)
-# is at (340, 240). "Edit bridge" sits under the loss panel's card, at (640, 584). The loss
-# brings the offline advert (a countdown, then a card that closes itself) before the panel.
+# is at (340, 240). "Edit bridge" sits under the loss panel's card, at (640, 584).
 xvfb_game '
 tap_play
 drag 340 460

@@ -8,8 +8,8 @@ trestle="$1"
 returning_player
 export XDG_PICTURES_DIR="$work/Pictures"
 
-# Level 0 won as in xvfb_play_level.sh; the advert after the win has closed itself when SHARE, at
-# the win card's top right (845, 191), is pressed.
+# Level 0 won as in xvfb_play_level.sh; SHARE, at the win card's top right (845, 191), is
+# pressed once the win panel is up.
 xvfb_game '
 tap_play
 road_level0
