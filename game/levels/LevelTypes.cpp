@@ -1,7 +1,9 @@
 #include "game/levels/LevelTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/levels/BestCosts.h"
 #include "game/levels/Level.h"
+#include "game/levels/LevelBest.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/Level_pref.h"
 #include "game/levels/PlaceItem.h"
@@ -122,6 +124,18 @@ void RegisterEntries(TypeRegistry& r) {
         .Op("Sucha_Tap", &Sucha_pref::Sucha_Tap);
 }
 
+void RegisterBestCosts(TypeRegistry& r) {
+    r.Component<BestCosts>("BestCosts")
+        .Slot("bestCosts", &BestCosts::bestCosts)
+        .Field("playerCost", &BestCosts::playerCost)
+        .Field("knownCost", &BestCosts::knownCost)
+        .Field("knownPill", &BestCosts::knownPill)
+        .Field("newBest", &BestCosts::newBest)
+        .Field("lastCost", &BestCosts::lastCost)
+        .Field("known", &BestCosts::known);
+    r.Component<LevelBest>("LevelBest").Field("badge", &LevelBest::badge).Field("label", &LevelBest::label);
+}
+
 }  // namespace
 
 void RegisterLevelTypes() {
@@ -129,6 +143,7 @@ void RegisterLevelTypes() {
     RegisterRecords(r);
     RegisterLevelManager(r).Field("r_l", &LevelManager::r_l);
     RegisterEntries(r);
+    RegisterBestCosts(r);
 }
 
 }  // namespace game
