@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,9 +20,16 @@ using game::KnownCost;
 
 namespace {
 
+// A folder of the running test's own, as tests run side by side.
+fs::path OwnFolder(const std::string& what) {
+    return fs::temp_directory_path() /
+           ("trestle-" + what + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+            std::to_string(::getpid()));
+}
+
 // A preferences file in a folder of its own, so the kept files land beside it.
 struct PrefsFolder {
-    fs::path folder = fs::temp_directory_path() / "trestle-best-costs";
+    fs::path folder = OwnFolder("best-costs");
     PrefsFolder() {
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -75,7 +84,7 @@ TEST(BestCostFile, AFileThatCannotBeReadIsSetAsideAndCostsStartAfresh) {
 struct Kinds {
     fixtures::GameWorld world;
     std::vector<engine::Ref<engine::GameObject>> list;
-    fs::path assets = fs::temp_directory_path() / "trestle-known-cost";
+    fs::path assets = OwnFolder("known-cost");
     std::string previous = engine::AssetPaths::Root();
 
     Kinds() {
