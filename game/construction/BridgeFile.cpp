@@ -1,6 +1,8 @@
 #include "game/construction/BridgeFile.h"
 
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -33,19 +35,41 @@ engine::Vec2 ReadEnd(const json& bar, const char* field, const Where& w) {
     return {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
 
+// A run's load on a bar, as a share of its break force.
+std::optional<float> ReadPeak(const json& bar, const Where& w) {
+    const auto it = bar.find("peak");
+    if (it == bar.end()) return std::nullopt;
+    if (!it->is_number() || !(it->get<float>() >= 0.f && it->get<float>() <= 1.f))
+        w.Fail("peak", "expected a number from 0 to 1");
+    return it->get<float>();
+}
+
+std::optional<Bridge::Break> ReadBreak(const json& bar, const Where& w) {
+    const auto it = bar.find("firstBreak");
+    if (it == bar.end()) return std::nullopt;
+    if (!it->is_object()) w.Fail("firstBreak", "expected {\"at\": [x, y], \"time\": seconds}");
+    const auto time = it->find("time");
+    if (time == it->end() || !time->is_number() || !(time->get<float>() >= 0.f))
+        w.Fail("firstBreak", "expected a time of 0 seconds or more");
+    return Bridge::Break{ReadEnd(*it, "at", w), time->get<float>()};
+}
+
 Bridge::Member ReadBar(const json& bar, const Where& w) {
     if (!bar.is_object()) w.Fail("", "bar " + std::to_string(w.bar) + " is not an object");
     for (const auto& [key, value] : bar.items())
-        if (key != "kind" && key != "from" && key != "to") w.Fail(key, "unknown field");
+        if (key != "kind" && key != "from" && key != "to" && key != "peak" && key != "firstBreak")
+            w.Fail(key, "unknown field");
     const auto kind = bar.find("kind");
     if (kind == bar.end()) w.Fail("kind", "missing");
     if (!kind->is_number_integer()) w.Fail("kind", "expected a whole number");
-    return {kind->get<int>(), ReadEnd(bar, "from", w), ReadEnd(bar, "to", w)};
+    return {kind->get<int>(), ReadEnd(bar, "from", w), ReadEnd(bar, "to", w), ReadPeak(bar, w), ReadBreak(bar, w)};
 }
 
 // Grid ends are whole numbers and are written as such.
 json Coordinate(float c) { return c == float(int(c)) ? json(int(c)) : json(c); }
 json EndJson(engine::Vec2 v) { return json::array({Coordinate(v.x), Coordinate(v.y)}); }
+// A run's figures to a thousandth, which is all that is shown of them.
+json Rounded(float v) { return std::round(double(v) * 1000.0) / 1000.0; }
 
 }  // namespace
 
@@ -84,6 +108,10 @@ std::string BridgeFile::Text(const Bridges& bridges) {
         const char* sep = "\n";
         for (const auto& bar : bridge.bars) {
             json b = {{"kind", bar.kind}, {"from", EndJson(bar.from)}, {"to", EndJson(bar.to)}};
+            if (bar.peak) b["peak"] = Rounded(*bar.peak);
+            if (bar.firstBreak)
+                b["firstBreak"] = {{"at", {Rounded(bar.firstBreak->at.x), Rounded(bar.firstBreak->at.y)}},
+                                   {"time", Rounded(bar.firstBreak->time)}};
             out += sep + std::string("    ") + b.dump();
             sep = ",\n";
         }

@@ -10,7 +10,9 @@
 #include "game/construction/BridgeBuilder.h"
 #include "game/construction/GridSnap.h"
 #include "game/construction/KeptBridges.h"
+#include "game/construction/StressView.h"
 #include "game/levels/LevelManager.h"
+#include "game/run/RunReview.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -43,6 +45,7 @@ void BridgeKeeper::Start() {
         toEdit.reset();
         ShowOffer(false);
         if (UIManager* ui = UIManager::uIManager.Get()) ui->PlayScene();
+        ShowReview(bridge);
         StartSequence(Draw(std::move(bridge)));
         return;
     }
@@ -62,8 +65,18 @@ void BridgeKeeper::Update() {
 void BridgeKeeper::Keep() {
     // A bridge half drawn again is not the player's: the kept one stays.
     if (drawing) return;
-    run = BarsStanding();
+    std::vector<engine::Ref<Bar>> bars;
+    run = BarsStanding(bars);
     if (!run->bars.empty()) KeptBridges::Write(LevelBuilt(), *run);
+    if (StressView* view = StressView::stressView.Get()) view->Clear();
+    if (RunReview* review = RunReview::runReview.Get()) review->Watch(bars);
+}
+
+void BridgeKeeper::Reviewed(const std::vector<float>& peaks, std::optional<size_t> broke, Bridge::Break place) {
+    if (!run || run->bars.empty()) return;
+    for (size_t i = 0; i < run->bars.size() && i < peaks.size(); ++i) run->bars[i].peak = peaks[i];
+    if (broke && *broke < run->bars.size()) run->bars[*broke].firstBreak = place;
+    KeptBridges::Write(LevelBuilt(), *run);
 }
 
 void BridgeKeeper::EditBridge() {
@@ -79,6 +92,7 @@ void BridgeKeeper::Rebuild() {
     Bridge bridge = std::move(*kept);
     kept.reset();
     ShowOffer(false);
+    ShowReview(bridge);
     StartSequence(Draw(std::move(bridge)));
 }
 
@@ -103,22 +117,34 @@ void BridgeKeeper::ShowOffer(bool on) {
     if (offer && offer->activeSelf() != on) offer->SetActive(on);
 }
 
-// The bars as they stand before the run moves them, in drawing order; a bar still being
-// dragged is not part of the bridge.
-Bridge BridgeKeeper::BarsStanding() {
+void BridgeKeeper::ShowReview(const Bridge& bridge) {
+    if (StressView* view = StressView::stressView.Get()) view->Show(bridge);
+}
+
+// The bars as they stand before the run moves them, in drawing order, with their components;
+// a bar still being dragged is not part of the bridge.
+Bridge BridgeKeeper::BarsStanding(std::vector<engine::Ref<Bar>>& bars) {
     Bridge bridge;
     const BarCreator* creator = BarCreator::barCreator.Get();
     if (!creator || !creator->barParent) return bridge;
     for (const engine::Transform* child : creator->barParent->Children()) {
-        const Bar* bar = child->gameObject()->GetComponent<Bar>();
-        if (!bar || (creator->BarCreationStarted && bar == creator->CurrentBar.Get())) continue;
-        const int kind = KindOf(*child->gameObject(), creator->Bars);
-        if (kind < 0) continue;
-        // A bar stands at the middle of its two ends.
-        const Vec2 from = bar->StartPosition;
-        bridge.bars.push_back({kind, from, GridSnap::Round(child->position().XY() * 2.f - from)});
+        Bar* bar = child->gameObject()->GetComponent<Bar>();
+        if (!bar) continue;
+        if (auto member = MemberOf(*bar, *creator)) {
+            bridge.bars.push_back(*member);
+            bars.emplace_back(bar);
+        }
     }
     return bridge;
+}
+
+std::optional<Bridge::Member> BridgeKeeper::MemberOf(const Bar& bar, const BarCreator& creator) {
+    if (creator.BarCreationStarted && &bar == creator.CurrentBar.Get()) return std::nullopt;
+    const int kind = KindOf(*bar.gameObject(), creator.Bars);
+    if (kind < 0) return std::nullopt;
+    // A bar stands at the middle of its two ends.
+    const Vec2 from = bar.StartPosition;
+    return Bridge::Member{kind, from, GridSnap::Round(bar.transform()->position().XY() * 2.f - from)};
 }
 
 int BridgeKeeper::LevelBuilt() {

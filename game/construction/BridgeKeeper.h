@@ -1,15 +1,19 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
 #include "engine/ui/Button.h"
+#include "game/construction/Bar.h"
 #include "game/construction/Bridge.h"
 #include "game/ui/BuildViewZoom.h"
 
 namespace game {
+
+class BarCreator;
 
 // Keeps the bridge of every run and draws it again on request. Play keeps the bars as they
 // stand (KeptBridges writes them beside the preferences); "Edit bridge" on the win or loss
@@ -34,12 +38,18 @@ public:
     void Keep();
     void EditBridge();
     void Rebuild();
+    // How the run went, bar by bar in the order of the bridge kept at Play: kept with it, on
+    // disk and for "Edit bridge".
+    void Reviewed(const std::vector<float>& peaks, std::optional<size_t> broke, Bridge::Break place);
+    // A drawn bar as a member of its bridge; nothing for a bar still being dragged.
+    static std::optional<Bridge::Member> MemberOf(const Bar& bar, const BarCreator& creator);
 
 private:
     engine::Sequence Draw(Bridge bridge);
     void ShowOffer(bool on);
     void SetDrawing(bool on);
-    static Bridge BarsStanding();
+    static Bridge BarsStanding(std::vector<engine::Ref<Bar>>& bars);
+    static void ShowReview(const Bridge& bridge);
     static int LevelBuilt();
 
     static inline std::optional<Bridge> toEdit;  // asked for by the panel, drawn after the reload

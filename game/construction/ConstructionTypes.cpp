@@ -8,6 +8,7 @@
 #include "game/construction/ConstructionArea.h"
 #include "game/construction/LoosePoints.h"
 #include "game/construction/Point.h"
+#include "game/construction/StressView.h"
 #include "game/construction/sizeControl.h"
 #include "game/core/GameManager.h"
 
@@ -90,6 +91,7 @@ void RegisterKeeper(TypeRegistry& r) {
         .Op("EditBridge", &BridgeKeeper::EditBridge)
         .Op("Rebuild", &BridgeKeeper::Rebuild)
         .Order(110);
+    r.Component<StressView>("StressView").Slot("stressView", &StressView::stressView).Field("mark", &StressView::mark);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/run/RunLayers.h"
+#include "game/run/RunReview.h"
 #include "game/run/TesterItem.h"
 
 namespace game {
@@ -24,11 +25,12 @@ void EndGame::OnTriggerEnter2D(engine::Collider2D* other) {
     const std::string& role = gameObject()->tag;
     if (role == "OffPower") Fall(*other->gameObject());
     if (role == "OffRed" && !mesh_changed) Splash(*other->gameObject());
+    // The review tells a car that fell into the river from one that fell off the track.
+    if (role == "OffRed" && other->gameObject()->layer == RunLayers::kTrainCar) RunReview::Splashed(*other->gameObject());
 }
 
 void EndGame::Fall(engine::GameObject& other) const {
-    if (other.layer == RunLayers::kTrainCar)
-        if (LevelManager* lm = Levels()) lm->Level_Loss();
+    if (other.layer == RunLayers::kTrainCar) RunReview::Lose(RunReview::FallReason(other));
     if (other.layer == RunLayers::kRoadBar)
         if (SoundManager* sm = Sounds()) sm->BridgeCrash();
 }

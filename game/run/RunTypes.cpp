@@ -1,10 +1,12 @@
 #include "game/run/RunTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/run/BreakMark.h"
 #include "game/run/Destroyer.h"
 #include "game/run/EndGame.h"
 #include "game/run/FastForward.h"
 #include "game/run/OffPower.h"
+#include "game/run/RunReview.h"
 #include "game/run/TesterItem.h"
 
 namespace game {
@@ -27,6 +29,15 @@ void RegisterRunTypes() {
         .Field("labels", &FastForward::labels)
         .Field("label", &FastForward::label)
         .Op("NextSpeed", &FastForward::NextSpeed);
+    r.Component<BreakMark>("BreakMark").Field("beat", &BreakMark::beat).Field("beatsPerSecond", &BreakMark::beatsPerSecond);
+    r.Component<RunReview>("RunReview")
+        .Slot("runReview", &RunReview::runReview)
+        .Field("lossReason", &RunReview::lossReason)
+        .Field("firstBreakX", &RunReview::firstBreakX)
+        .Field("firstBreakY", &RunReview::firstBreakY)
+        .Field("firstBreakTime", &RunReview::firstBreakTime)
+        .Field("reasonText", &RunReview::reasonText)
+        .Field("mark", &RunReview::mark);
 }
 
 }  // namespace game

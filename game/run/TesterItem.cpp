@@ -4,9 +4,9 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "game/levels/LevelManager.h"
 #include "game/menu/BackMenuTrain.h"
 #include "game/run/RunLayers.h"
+#include "game/run/RunReview.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void TesterItem::FixedUpdate() {
     nextActionTime += period;
     // A broken coupling is a joint the physics has taken off the wagon.
     if (GetComponent<engine::HingeJoint2D>()) return;
-    if (LevelManager* lm = LevelManager::levelManager.Get()) lm->Level_Loss();
+    RunReview::Lose("coupling");
     check_pric = false;
 }
 

@@ -37,12 +37,26 @@ Canvas LooseAnchor() {
     return c;
 }
 
+// Where a joint gave way: a jagged red burst around a hot yellow core, rimmed in white so
+// it stands out against sky, water and earth alike.
+Canvas Burst() {
+    Canvas c(128, 128);
+    const Shape outer = Shape::Star(c.Centre(), 58, 30, 11, 0.2f);
+    c.Shadow(outer, {0, 3}, 6, 0.4f);
+    c.Fill(outer, Color::White());
+    c.Fill(Shape::Star(c.Centre(), 50, 24, 11, 0.2f), Color::Hex(0xE53B2F));
+    c.Fill(Shape::Star(c.Centre(), 30, 16, 8, 0.55f), Color::Hex(0xFFC23A));
+    c.Fill(Shape::Circle(c.Centre(), 9), Color::Hex(0xFFF6D8));
+    return c;
+}
+
 }  // namespace
 
 void ConstructionSprites::Write(const art::SpriteWriter& out) {
     out.Save("point", Anchor(Color::White()));
     out.Save("point_start", Anchor(Palette::Accent));
     out.Save("point_loose", LooseAnchor());
+    out.Save("break_burst", Burst());
     // One grid unit per tile, its dot in the middle: a tiled area whose corners sit on half
     // units puts the dots on the whole-number positions where anchors snap.
     Canvas cell(kGridCell, kGridCell);

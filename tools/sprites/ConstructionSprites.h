@@ -3,7 +3,8 @@
 
 namespace sprites {
 
-// The markers of build mode: anchor points and the tile of the dotted grid.
+// The markers of build mode: anchor points, the tile of the dotted grid and the burst where
+// the last run first broke.
 class ConstructionSprites {
 public:
     static void Write(const art::SpriteWriter& out);

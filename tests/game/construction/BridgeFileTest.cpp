@@ -18,6 +18,8 @@ TEST(BridgeFile, WrittenBridgesReadBackTheSame) {
     BridgeFile::Bridges bridges;
     bridges["pass"].bars = {{0, {-6, -2}, {-3, -2}}, {1, {-6, -2}, {-5, -1}}, {2, {-5, -1}, {-1, -1}}};
     bridges["empty"];
+    // A kept bridge's last run: its loads, and its first break on the bar it broke off.
+    bridges["last"].bars = {{0, {-4, 0}, {-1, 0}, 0.25f, Bridge::Break{{-3.875f, 0.5f}, 1.5f}}, {0, {-1, 0}, {1, 0}, 1.f}};
     const std::string path = (std::filesystem::temp_directory_path() / "trestle-bridges.json").string();
     BridgeFile::Write(path, bridges);
     EXPECT_EQ(BridgeFile::Read(path), bridges);
@@ -66,6 +68,10 @@ TEST(BridgeFile, ABadFileIsNamedWithTheBridgeBarAndField) {
          "a.json: bridge \"pass\", bar 1, field kind: expected a whole number"},
         {"{\"naive\": [{\"kind\": 0, \"from\": [0], \"to\": [1, 0]}]}", "a.json: bridge \"naive\", bar 0, field from: expected [x, y]"},
         {"{\"naive\": [{\"kind\": 0, \"form\": [0, 0], \"to\": [1, 0]}]}", "a.json: bridge \"naive\", bar 0, field form: unknown field"},
+        {"{\"last\": [{\"kind\": 0, \"from\": [0, 0], \"to\": [1, 0], \"peak\": 1.5}]}",
+         "a.json: bridge \"last\", bar 0, field peak: expected a number from 0 to 1"},
+        {"{\"last\": [{\"kind\": 0, \"from\": [0, 0], \"to\": [1, 0], \"firstBreak\": {\"at\": [0, 0]}}]}",
+         "a.json: bridge \"last\", bar 0, field firstBreak: expected a time"},
     };
     for (const auto& c : cases) {
         try {
