@@ -27,6 +27,7 @@
 #include "engine/platform/AssetPaths.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/LaunchLink.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemInfo.h"
@@ -113,6 +114,7 @@ bool ReadFlag(Application::Options& o, const std::string& opt) {
     else if (opt == "--version") o.version = true;
     else if (opt == "--check-scene") o.checkScene = true;
     else if (opt == "--fix") o.fix = true;
+    else if (opt == "--verbose") o.verbose = true;
     else return false;
     return true;
 }
@@ -133,6 +135,20 @@ public:
     std::string path;
 };
 
+// Diagnostics go to a small log file beside the preferences, and to standard error only when
+// asked. The browser has no folder to keep one in: its console keeps the lines.
+void StartLog(const std::string& prefs, const std::string& name, bool verbose) {
+#ifdef __EMSCRIPTEN__
+    (void)prefs, (void)name, (void)verbose;
+#else
+    Log::SetEcho(verbose);
+    const fs::path folder = fs::path(prefs).parent_path();
+    std::error_code ec;
+    if (!folder.empty()) fs::create_directories(folder, ec);
+    Log::SetFile((folder / (name + ".log")).string());
+#endif
+}
+
 }  // namespace
 
 std::string Application::Usage(const std::string& name) {
@@ -151,6 +167,8 @@ std::string Application::Usage(const std::string& name) {
            "  --fix                with --check-scene: write the new positions into the files\n"
            "  --monkey SECONDS     play at random for SECONDS of virtual time; fails when stuck\n"
            "  --open LINK          open a shared link: a game page's address, or what follows its #\n"
+           "  --verbose            the log lines also to standard error (they always go to\n"
+           "                       " + name + ".log beside the preferences file)\n"
            "  --help               this text\n"
            "  --version            the program's version\n";
 }
@@ -219,7 +237,9 @@ int Application::RunCommand(const Options& o, const Hooks& hooks, const Command&
                             const std::vector<std::string>& args) {
     // A command never writes into the player's own preferences unless told to.
     TempFolder temp;
-    Prefs::Open(o.prefs.empty() ? temp.path + "/prefs.json" : o.prefs);
+    const std::string prefs = o.prefs.empty() ? temp.path + "/prefs.json" : o.prefs;
+    Prefs::Open(prefs);
+    StartLog(prefs, hooks.name, o.verbose);
     Random::Seed(o.seed.value_or(0));
     Options headless = o;
     headless.headless = true;
@@ -233,6 +253,7 @@ int Application::RunCommand(const Options& o, const Hooks& hooks, const Command&
         status = 2;
     }
     Prefs::Close();
+    Log::SetFile("");
     return status;
 }
 
@@ -244,6 +265,7 @@ int Application::Launch(const Options& o, const Hooks& hooks) {
     const bool scripted = !o.script.empty() || o.monkey > 0;
     if (prefs.empty()) prefs = scripted ? temp.path + "/prefs.json" : Prefs::DefaultPath(hooks.name);
     Prefs::Open(prefs);
+    StartLog(prefs, hooks.name, o.verbose);
     SystemInfo::openLinksForReal = !o.headless && !scripted;
     // Scenarios keep the clipboard to themselves; a player's window shares the desktop's.
     Clipboard::useSystem = !o.headless && !scripted;
@@ -261,6 +283,7 @@ int Application::Launch(const Options& o, const Hooks& hooks) {
         status = 2;
     }
     Prefs::Close();
+    Log::SetFile("");
     return status;
 }
 

@@ -36,6 +36,7 @@ public:
         std::string open;  // a shared link the program opens with
         bool help = false;
         bool version = false;
+        bool verbose = false;  // the log lines also to standard error
     };
 
     // A command of the program's own: the words after its option are its arguments, and

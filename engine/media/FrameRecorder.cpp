@@ -25,7 +25,9 @@ void FrameRecorder::SetRecording(bool recording) {
     on = recording;
 }
 
-void FrameRecorder::DrawFinished() {
+// In the drawing phase, after the world and the interface that replays keep, before the rest
+// of the interface.
+void FrameRecorder::Draw() {
     Collect();
     if (!on || Time::time + 1e-9 < nextAt) return;
     const double step = 1.0 / settings.framesPerSecond;

@@ -17,7 +17,8 @@ namespace engine {
 // time (so a pause adds nothing and fast play adds frames at the same pace of play), and
 // writes them as an animated GIF on a worker thread. Frames are palette indices at a fixed
 // width and the screen's aspect: ten seconds at 640x360 hold 58 MB. Added after the
-// subsystems that draw, so that it reads the finished picture.
+// subsystems that draw, it reads the world with only the interface elements that replays
+// keep (ShownInReplays): the buttons over a run are not part of its replay.
 class FrameRecorder : public Subsystem {
 public:
     struct Settings {
@@ -47,7 +48,7 @@ public:
     // The outcome of a finished write, once, on the main thread.
     std::optional<Written> TakeWritten();
 
-    void DrawFinished() override;
+    void Draw() override;
     // A replay belongs to the scene it shows: a reload lets its frames go (a write under way
     // keeps its own).
     void SceneUnloading() override;

@@ -34,10 +34,18 @@ void EventSystem::PointerPhase(const std::vector<PointerInput>& events) {
     }
 }
 
-void EventSystem::Draw() {
+// What replays keep goes over the world at once, so that a frame recorder drawing after this
+// reads it; the rest of the interface follows once every subsystem has drawn.
+void EventSystem::Draw() { Paint(CanvasPainter::Layer::Replayed); }
+
+void EventSystem::DrawFinished() { Paint(CanvasPainter::Layer::Rest); }
+
+void EventSystem::Paint(CanvasPainter::Layer layer) {
     if (!Engine::HasCurrent()) return;
-    if (auto* render = Engine::Current().Get<RenderSystem>())
-        CanvasPainter::PaintScene(Engine::Current().scene(), render->Painter());
+    auto* render = Engine::Current().Get<RenderSystem>();
+    if (!render) return;
+    CanvasPainter::PaintScene(Engine::Current().scene(), render->Painter(), layer);
+    render->Painter().Flush();
 }
 
 void EventSystem::SceneUnloading() { presses.clear(); }

@@ -7,6 +7,7 @@
 #include "engine/math/Vec.h"
 #include "engine/platform/Subsystem.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/CanvasPainter.h"
 
 namespace engine {
 
@@ -30,8 +31,10 @@ public:
 
     void PointerPhase(const std::vector<PointerInput>& events) override;
     // Paints the canvases through the render system's painter, when there is one; add the
-    // event system after the render system so the interface lies over the world.
+    // event system after the render system so the interface lies over the world. The
+    // elements replays keep are painted in the drawing phase, the rest when it is finished.
     void Draw() override;
+    void DrawFinished() override;
     void SceneUnloading() override;
 
     // The topmost interface element under a screen point; null over the bare world.
@@ -55,6 +58,7 @@ private:
     void Up(const PointerInput& e);
     bool ReadyToDrag(const Press& p, Vec2 at) const;
     void BeginDrag(Press& p, const PointerEventData& d);
+    static void Paint(CanvasPainter::Layer layer);
     static GameObject* FindUp(GameObject* from, const Match& match);
     static void Deliver(GameObject* obj, const Match& match, const std::function<void(Component*)>& call);
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ShownInReplays.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -29,6 +30,7 @@ void RegisterLayout(TypeRegistry& r) {
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("referenceResolution", &Canvas::referenceResolution);
     r.Component<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
+    r.Component<ShownInReplays>("ShownInReplays");
     r.Component<GridLayout>("GridLayout")
         .Field("cellSize", &GridLayout::cellSize)
         .Field("spacing", &GridLayout::spacing)

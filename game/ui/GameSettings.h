@@ -3,7 +3,7 @@
 
 namespace game {
 
-// The build's own settings in assets/settings.json (the store identifier, the advertising
+// The build's own settings in assets/settings.json (the project's page, the advertising
 // key), read once. They are never written to the log.
 class GameSettings {
 public:

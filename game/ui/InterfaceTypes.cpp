@@ -6,6 +6,7 @@
 #include "game/ui/Education.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/LocalisedLabel.h"
+#include "game/ui/ProjectPage.h"
 #include "game/ui/PressedBtn.h"
 #include "game/ui/ReplayShare.h"
 #include "game/ui/UIManager.h"
@@ -89,7 +90,6 @@ void InterfaceTypes::UIManagerOps(TypeRegistry::Builder<UIManager>& b) {
         .Op("Play", &UIManager::Play)
         .Op("PauseBtn", &UIManager::PauseBtn)
         .Op("Restart", &UIManager::Restart)
-        .Op("LikeBtn", &UIManager::LikeBtn)
         .Op("OpenLevelList", &UIManager::OpenLevelList)
         .Op("CloseLevelList", &UIManager::CloseLevelList)
         .Op("OpenShop", &UIManager::OpenShop)
@@ -157,6 +157,7 @@ void RegisterInterfaceTypes() {
         .Field("wheelStep", &BuildViewZoom::wheelStep)
         .Field("closest", &BuildViewZoom::closest);
     TypeRegistry::Get().Component<LocalisedLabel>("LocalisedLabel").Field("key", &LocalisedLabel::key);
+    TypeRegistry::Get().Component<ProjectPage>("ProjectPage").Field("page", &ProjectPage::page).Op("Open", &ProjectPage::Open);
     TypeRegistry::Get()
         .Component<ReplayShare>("ReplayShare")
         .Field("button", &ReplayShare::button)

@@ -6,7 +6,6 @@
 
 #include "engine/platform/Engine.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -18,7 +17,6 @@
 #include "game/levels/LevelManager.h"
 #include "game/run/TesterItem.h"
 #include "game/ui/Education.h"
-#include "game/ui/GameSettings.h"
 #include "game/ui/LocalisedTexts.h"
 
 namespace game {
@@ -266,10 +264,6 @@ void UIManager::PauseBtn() {
 }
 
 void UIManager::Restart() { engine::Engine::Current().LoadScene(0); }
-
-void UIManager::LikeBtn() {
-    engine::SystemInfo::OpenURL("market://details?id=" + GameSettings::Text("store", "id"));
-}
 
 void UIManager::OpenLevelList() {
     SetActive(Level_Pan, true);

@@ -84,7 +84,6 @@ public:
     void Play();
     void PauseBtn();
     void Restart();
-    void LikeBtn();
     void OpenLevelList();
     void CloseLevelList();
     void OpenShop(bool _open_shop);

@@ -22,7 +22,7 @@ drag() {
 }
 # Level 0's road over the gap in two drags, from the anchor (-4, 0) to (1, 0).
 road_level0() { drag 340 700; drag 700 940; }
-"$trestle" --prefs "\$work/prefs.json" --size 1280x720 > "\$work/out.log" 2>&1 &
+"$trestle" --prefs "\$work/prefs.json" --size 1280x720 --verbose > "\$work/out.log" 2>&1 &
 pid=\$!
 $1
 kill -0 \$pid 2>/dev/null && kill -TERM \$pid

@@ -75,4 +75,29 @@ TEST(Program, StartsWithAnEmptyStoreWhenThePreferencesFileIsUnreadable) {
     std::filesystem::remove_all(dir);
 }
 
+// The log lines go to a file beside the preferences, and to standard error only when asked.
+TEST(Program, LogsToAFileBesideThePreferencesAndToStandardErrorOnlyWhenVerbose) {
+    host::RegisterHostTypes();
+    auto dir = std::filesystem::temp_directory_path() / ("trestle-program-log-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto prefs = dir / "prefs.json";
+    const auto scene = std::filesystem::path(TRESTLE_SOURCE_DIR) / "tests/scenarios/engine/scene/host.json";
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose);
+        std::vector<std::string> args{"--headless", "--scene", scene.string(), "--prefs", prefs.string()};
+        if (verbose) args.push_back("--verbose");
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Application::Run(args, {}), 0);
+        const std::string echoed = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(echoed.find("host started with") != std::string::npos, verbose);
+    }
+    std::ifstream file(dir / "trestle.log");
+    std::string line;
+    int starts = 0;
+    while (std::getline(file, line)) starts += line.starts_with("host started with");
+    EXPECT_EQ(starts, 2);  // one for each run, appended
+    engine::Log::SetEcho(false);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -104,9 +104,9 @@ protected:
     void Draw(int count, double gameStep) {
         for (int i = 0; i < count; ++i) {
             Time::time += gameStep;
-            recorder->DrawFinished();
+            recorder->Draw();
         }
-        recorder->DrawFinished();  // collects the last one asked for
+        recorder->Draw();  // collects the last one asked for
     }
     FrameRecorder::Written WaitForFile() {
         for (int i = 0; i < 2000 && recorder->exporting(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -4,6 +4,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ShownInReplays.h"
 #include "engine/ui/Text.h"
 
 using engine::GameObject;
@@ -45,8 +46,36 @@ TEST_F(Painting, CanvasesBottomUpParentsUnderChildrenMasksAroundTheirChildren) {
 
     Screen(2560, 1440);  // two pixels a unit
     PaperPainter paper;
-    engine::CanvasPainter::PaintScene(e.scene(), paper);
+    engine::CanvasPainter::PaintScene(e.scene(), paper, engine::CanvasPainter::Layer::Rest);
     EXPECT_EQ(paper.calls, (Strings{"clip 200,200 100x100", "text Go 40", "unclip", "quad 0,0 20x20"}));
+}
+
+// A caption that replays keep, inside a clipping view, beside a button they leave out: each
+// layer paints its own elements under the same clips.
+TEST_F(Painting, WhatReplaysKeepIsALayerOfItsOwn) {
+    GameObject* canvas = MakeCanvas("Canvas", 0);
+    GameObject* view = Panel(canvas, "View", {{0, 0}, {0, 0}, {100, 100}, {50, 50}, {0, 0}});
+    view->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    GameObject* caption = Panel(view, "Caption", {{0, 0}, {0, 0}, {0, 0}, {30, 10}, {0, 0}});
+    caption->AddComponent<engine::ShownInReplays>();
+    auto* words = Element(caption, "Words", {{0, 0}, {1, 1}, {0, 0}, {0, 0}})->AddComponent<engine::Text>();
+    words->text = "Level 3";
+    words->fontSize = 10;
+    Panel(view, "Pause", {{0, 0}, {0, 0}, {40, 0}, {10, 10}, {0, 0}});
+    Screen(1280, 720);  // a pixel a unit
+    struct Case {
+        engine::CanvasPainter::Layer layer;
+        Strings calls;
+    };
+    const Case cases[] = {
+        {engine::CanvasPainter::Layer::Replayed, {"clip 100,100 50x50", "quad 100,100 30x10", "text Level 3 10", "unclip"}},
+        {engine::CanvasPainter::Layer::Rest, {"clip 100,100 50x50", "quad 140,100 10x10", "unclip"}},
+    };
+    for (const Case& c : cases) {
+        PaperPainter paper;
+        engine::CanvasPainter::PaintScene(e.scene(), paper, c.layer);
+        EXPECT_EQ(paper.calls, c.calls);
+    }
 }
 
 TEST(InterfaceDrawing, EventSystemPaintsTheCanvasesAfterTheWorldIsDrawn) {

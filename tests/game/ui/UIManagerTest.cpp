@@ -1,4 +1,3 @@
-#include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -6,7 +5,6 @@
 #include "game/construction/BarCreator.h"
 #include "game/levels/LevelManager.h"
 #include "game/ui/Education.h"
-#include "game/ui/GameSettings.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/ui/GameUiFixture.h"
 
@@ -199,15 +197,6 @@ TEST_F(UIManagerTest, RestartReloadsIntoTheMainMenu) {
     EXPECT_EQ(ui->Build_cam->transform()->position(), (Vec3{0, 2, -10}));
     EXPECT_TRUE(ui->MainMenuBack_Pan->activeSelf());
     EXPECT_EQ(ui->timer_sec, 0);
-}
-
-TEST_F(UIManagerTest, LikeOpensTheStorePageOfTheGame) {
-    LoadMenu();
-    engine::SystemInfo::openLinksForReal = false;
-    const std::string id = game::GameSettings::Text("store", "id");
-    ASSERT_FALSE(id.empty());
-    ui->LikeBtn();
-    EXPECT_EQ(engine::SystemInfo::LastOpenedURL(), "market://details?id=" + id);
 }
 
 TEST_F(UIManagerTest, LevelCaptionsFollowTheStoredLanguageAndLevel) {
