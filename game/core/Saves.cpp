@@ -25,6 +25,12 @@ T* CatalogueAt(std::vector<T>& list, int index, const char* what) {
     return nullptr;
 }
 
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
 void SetLanguage(const std::string& language) {
     if (auto* lm = LanguageManager::languageManager.Get()) lm->SetLanguage(language);
 }
@@ -51,12 +57,16 @@ void Saves::Loading() {
 }
 
 void Saves::Restore(const std::string& text) {
-    if (auto record = ProgressRecord::Read(text)) {
-        ApplyRecord(*record);
-    } else {
-        // Keep the text for a later look and carry on with the counters already stored.
-        Prefs::SetString("SavingUnreadable", text);
+    std::vector<std::string> skipped;
+    const auto record = ProgressRecord::Read(text, &skipped);
+    // Whatever cannot be read is kept aside for a later look; what can is restored.
+    if (!record || !skipped.empty()) Prefs::SetString("SavingUnreadable", text);
+    if (!record) {
         Log::Line("Saving: the stored progress record cannot be read; kept under SavingUnreadable");
+    } else {
+        if (!skipped.empty())
+            Log::Line("Saving: skipped " + Joined(skipped) + " of the stored progress record; kept it under SavingUnreadable");
+        ApplyRecord(*record);
     }
     ComeBack();
 }

@@ -111,19 +111,55 @@ TEST(ProgressRecordText, MissingMembersKeepDefaultsUnknownOnesAreIgnored) {
 }
 
 TEST(ProgressRecordText, TextsThatAreNoRecordAreRefused) {
-    for (const char* text : {"not json", "[1, 2]", "42", R"({"crystals": "many"})", R"({"level": 2.5})",
-                             R"({"levellist": {"id_level": 1}})", R"({"levellist": [3]})",
-                             R"({"suchalist": [{"_open": 1}]})", R"({"crystals": 1)"})
+    for (const char* text : {"not json", "[1, 2]", "42", R"({"crystals": 1)"})
         EXPECT_FALSE(ProgressRecord::Read(text)) << text;
 }
 
-// A number the record cannot hold makes it unreadable rather than a different number.
-TEST(ProgressRecordText, NumbersOutOfRangeAreRefused) {
-    for (const char* text : {R"({"crystals": 4294967338})", R"({"crystals": 9223372036854775808})",
-                             R"({"star_count": -2147483649})", R"({"level": 18446744073709551615})",
-                             R"({"levellist": [{"stars": 1099511627776}]})", R"({"levellist": [{"cam_size": 1e39}]})",
-                             R"({"levellist": [{"cam_size": -3.5e38}]})", R"({"suchalist": [{"cost": 2147483648}]})"})
-        EXPECT_FALSE(ProgressRecord::Read(text)) << text;
+// A member of the wrong kind, or a number the member cannot hold, is skipped and named: the
+// member keeps its starting value (never a different number) and the rest is read.
+TEST(ProgressRecordText, WrongMembersAreSkippedAndNamed) {
+    const struct {
+        const char* text;
+        std::vector<std::string> skipped;
+    } cases[] = {
+        {R"({"crystals": "many"})", {"crystals"}},
+        {R"({"level": 2.5})", {"level"}},
+        {R"({"crystals": 4294967338})", {"crystals"}},
+        {R"({"crystals": 9223372036854775808})", {"crystals"}},
+        {R"({"star_count": -2147483649})", {"star_count"}},
+        {R"({"level": 18446744073709551615})", {"level"}},
+        {R"({"crystals": 1e300})", {"crystals"}},
+        {R"({"levellist": {"id_level": 1}})", {"levellist"}},
+        {R"({"levellist": [3, {"stars": 1099511627776}]})", {"levellist[0]", "levellist[1].stars"}},
+        {R"({"levellist": [{"cam_size": 1e39}, {"cam_size": -3.5e38}]})",
+         {"levellist[0].cam_size", "levellist[1].cam_size"}},
+        {R"({"suchalist": [{"_open": 1, "cost": 2147483648}]})", {"suchalist[0].cost", "suchalist[0]._open"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> skipped;
+        const auto r = ProgressRecord::Read(c.text, &skipped);
+        ASSERT_TRUE(r) << c.text;
+        EXPECT_EQ(skipped, c.skipped) << c.text;
+        EXPECT_EQ(r->crystals, 0) << c.text;
+        EXPECT_EQ(r->level, 0) << c.text;
+    }
+}
+
+// Other tools write whole numbers as floats; their values are taken, beside a skipped member.
+TEST(ProgressRecordText, WholeFloatsAreReadBesideSkippedMembers) {
+    std::vector<std::string> skipped;
+    const auto r = ProgressRecord::Read(
+        R"({"crystals": 15.0, "level": -3e0, "star_count": "x",
+            "levellist": [{"id_level": 2.0, "stars": 3.0, "lvl_passed": true, "budget": 7.5}]})",
+        &skipped);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(skipped, (std::vector<std::string>{"star_count", "levellist[0].budget"}));
+    EXPECT_EQ(r->crystals, 15);
+    EXPECT_EQ(r->level, -3);
+    ASSERT_EQ(r->levellist.size(), 1u);
+    EXPECT_EQ(r->levellist[0].id_level, 2);
+    EXPECT_EQ(r->levellist[0].stars, 3);
+    EXPECT_TRUE(r->levellist[0].lvl_passed);
 }
 
 // Whatever reading accepts, writing gives back, down to the last bit of a float.
