@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/script/ScriptError.h"
+#include "engine/script/ScriptValue.h"
 
 namespace engine {
 
@@ -18,11 +19,6 @@ Vec3 EulerWithZ(Quat q) {
     Vec3 e = q.EulerAngles();
     e.z = q.ZAngle();
     return e;
-}
-
-double NumberOf(const Value& v, const std::string& at) {
-    if (!v.IsNumber()) throw ScriptError(at + " takes a number, not " + v.ToString());
-    return v.AsNumber();
 }
 
 bool BoolOf(const Value& v, const std::string& at) {
@@ -89,7 +85,7 @@ PathNode PathNode::Member(const std::string& name) const {
             return OfValue([g, axis] { Vec3 v = g(); return Value((&v.x)[axis]); },
                            [g, s, axis, at](const Value& val) {
                                Vec3 v = g();
-                               (&v.x)[axis] = float(NumberOf(val, at));
+                               (&v.x)[axis] = ScriptValue::NumberAs<float>(val, at);
                                s(v);
                                return true;
                            },
@@ -144,7 +140,7 @@ PathNode PathNode::ObjectBuiltIn(const std::string& name, const std::string& at)
                        [o, at](const Value& v) { o->tag = TextOf(v, at); return true; }, at);
     if (name == "layer")
         return OfValue([o] { return Value(o->layer); },
-                       [o, at](const Value& v) { o->layer = int(NumberOf(v, at)); return true; }, at);
+                       [o, at](const Value& v) { o->layer = ScriptValue::NumberAs<int>(v, at); return true; }, at);
     if (name == "position") return OfVector([t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, at);
     if (name == "localPosition")
         return OfVector([t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, at);

@@ -38,6 +38,13 @@ double NumberArg(const ScriptToken& t) {
     return v->AsNumber();
 }
 
+// A number for a float: one beyond its range is refused as NaN is, never made infinite.
+float FloatArg(const ScriptToken& t) {
+    const double d = NumberArg(t);
+    if (!FitsIn<float>(d)) throw ScriptError(t.text + " is beyond the range of a float");
+    return float(d);
+}
+
 // A whole number from min to max.
 long long WholeArg(const ScriptToken& t, long long min, long long max) {
     double d = NumberArg(t);
@@ -301,7 +308,7 @@ void ScenarioRunner::DoClick(const Args& a) {
 }
 
 Vec2 ScenarioRunner::ScreenPoint(const Args& a) {
-    Vec3 world{float(NumberArg(a[0])), float(NumberArg(a[1])), 0};
+    Vec3 world{FloatArg(a[0]), FloatArg(a[1]), 0};
     auto p = setup.worldToScreen ? setup.worldToScreen(world) : std::nullopt;
     if (!p) throw ScriptError("there is no main camera to see the point through");
     return *p;
@@ -315,9 +322,9 @@ void ScenarioRunner::Pointer(const Args& a, int kind, bool tap) {
         button = 1;
     }
     if (a.size() == 4) {
-        if (a[2].quoted || a[2].text != "finger" || !(NumberArg(a[3]) >= 0))
+        if (a[2].quoted || a[2].text != "finger")
             throw ScriptError("the pointer's third word can only be secondary or finger N");
-        finger = int(NumberArg(a[3]));
+        finger = int(WholeArg(a[3], 0, INT_MAX));
     }
     Vec2 at = ScreenPoint(a);
     app.current();
@@ -371,7 +378,7 @@ void ScenarioRunner::DoWheel(const Args& a) {
     const Vec2 at = ScreenPoint(a);
     app.current();
     Input::Push({PointerInput::Type::Move, at, 0, 0});
-    Input::PushScroll(float(NumberArg(a[2])));
+    Input::PushScroll(FloatArg(a[2]));
     app.Frames(1);
 }
 

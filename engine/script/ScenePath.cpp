@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/script/ScriptError.h"
+#include "engine/script/ScriptValue.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/time/Time.h"
@@ -41,8 +42,7 @@ PathNode Number(T* where, bool writable, const std::string& at) {
     std::function<bool(const Value&)> set;
     if (writable)
         set = [where, at](const Value& v) {
-            if (!v.IsNumber()) throw ScriptError(at + " takes a number, not " + v.ToString());
-            *where = static_cast<T>(v.AsNumber());
+            *where = ScriptValue::NumberAs<T>(v, at);
             return true;
         };
     return PathNode::OfValue([where] { return Value(static_cast<double>(*where)); }, set, at);

@@ -1,8 +1,10 @@
 #include "game/construction/BridgeBuilder.h"
 
 #include <cmath>
+#include <sstream>
 #include <utility>
 
+#include "engine/math/NumberRange.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "game/construction/BarCreator.h"
@@ -18,7 +20,11 @@ namespace {
 bool OnGrid(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y) && p.x == std::round(p.x) && p.y == std::round(p.y); }
 
 std::string Describe(size_t index, const Bridge::Member& bar) {
-    auto at = [](Vec2 p) { return "(" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) + ")"; };
+    auto at = [](Vec2 p) {
+        std::ostringstream text;
+        text << "(" << p.x << ", " << p.y << ")";
+        return text.str();
+    };
     return "bar " + std::to_string(index) + " (kind " + std::to_string(bar.kind) + ", " + at(bar.from) + " to " +
            at(bar.to) + ")";
 }
@@ -120,7 +126,7 @@ void BridgeBuilder::Fault(const std::string& why) {
 void BridgeBuilder::Finish() {
     const GameManager* gm = GameManager::gameManager.Get();
     if (gm && gm->CurrentBudget < 0 && faults.empty())
-        faults = "over budget: " + std::to_string(int(std::floor(gm->CurrentBudget))) + " left";
+        faults = "over budget: " + std::to_string(engine::Saturated<int>(std::floor(gm->CurrentBudget))) + " left";
     over = true;
 }
 

@@ -4,8 +4,9 @@
 
 namespace game {
 
-// nearbyint rounds halves to even in the default rounding mode, in double precision.
-float GridSnap::Round(float v) { return float(static_cast<int>(std::nearbyint(double(v)))); }
+// nearbyint rounds halves to even in the default rounding mode. No cast to a whole-number
+// type: a point far off the grid (a drag to 1e30) stays a float rather than overflow.
+float GridSnap::Round(float v) { return std::nearbyint(v); }
 
 void GridSnap::SnapIfMoved(engine::Transform& t) {
     if (!t.hasChanged) return;

@@ -114,6 +114,9 @@ TEST_F(Runner, CommandsThatCannotRunSayWhy) {
         {"screen 1280 0", "0 is out of range: 1 to 65536"},
         {"frames 1e30", "1e30 is out of range: 0 to 9223372036854775807"},
         {"seed -1", "-1 is out of range: 0 to 9223372036854775807"},
+        {"press 1e39 0", "1e39 is beyond the range of a float"},
+        {"flick 0 -3.5e38 0 0", "-3.5e38 is beyond the range of a float"},
+        {"press 1 2 finger 1e30", "1e30 is out of range: 0 to 2147483647"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
