@@ -239,6 +239,7 @@ int Application::RunCommand(const Options& o, const Hooks& hooks, const Command&
     TempFolder temp;
     const std::string prefs = o.prefs.empty() ? temp.path + "/prefs.json" : o.prefs;
     Prefs::Open(prefs);
+    Prefs::HoldWrites(true);
     StartLog(prefs, hooks.name, o.verbose);
     Random::Seed(o.seed.value_or(0));
     Options headless = o;
@@ -253,6 +254,7 @@ int Application::RunCommand(const Options& o, const Hooks& hooks, const Command&
         status = 2;
     }
     Prefs::Close();
+    Prefs::HoldWrites(false);
     Log::SetFile("");
     return status;
 }
@@ -260,12 +262,17 @@ int Application::RunCommand(const Options& o, const Hooks& hooks, const Command&
 int Application::Launch(const Options& o, const Hooks& hooks) {
     if (o.checkScene) return CheckScene(o);
     TempFolder temp;
-    std::string prefs = o.prefs;
     // Automated runs never touch the player's own progress.
     const bool scripted = !o.script.empty() || o.monkey > 0;
-    if (prefs.empty()) prefs = scripted ? temp.path + "/prefs.json" : Prefs::DefaultPath(hooks.name);
-    Prefs::Open(prefs);
+    bool homeless = false;
+    const std::string prefs = !o.prefs.empty() ? o.prefs
+                              : scripted       ? temp.path + "/prefs.json"
+                                               : Prefs::DefaultPath(hooks.name, &homeless);
+    // The log first, so that it holds what opening the preferences finds.
     StartLog(prefs, hooks.name, o.verbose);
+    Prefs::Open(prefs, homeless);
+    // The values one frame changes reach the disk together, at its end.
+    Prefs::HoldWrites(true);
     SystemInfo::openLinksForReal = !o.headless && !scripted;
     // Scenarios keep the clipboard to themselves; a player's window shares the desktop's.
     Clipboard::useSystem = !o.headless && !scripted;
@@ -283,6 +290,7 @@ int Application::Launch(const Options& o, const Hooks& hooks) {
         status = 2;
     }
     Prefs::Close();
+    Prefs::HoldWrites(false);
     Log::SetFile("");
     return status;
 }

@@ -77,20 +77,32 @@ bool FrameRecorder::Export(const std::string& folder, const std::string& stem) {
     GifWriter::Frames list(frames.begin(), frames.end());
     const int delay = int(std::lround(100.0 / settings.framesPerSecond));
     worker = std::thread([this, folder, stem, list = std::move(list), delay, when = DateTime::Now()] {
-        Written out;
-        PicturesFolder::NewFile file = PicturesFolder::Create(folder, stem, "gif", when);
-        if (file.fd < 0) out.error = file.path;
-        else out.error = GifWriter::Write(file.fd, list, delay);
-        out.ok = file.fd >= 0 && out.error.empty();
-        if (out.ok) out.path = file.path;
-        else if (file.fd >= 0) {
-            out.error = file.path + ": " + out.error;
-            std::remove(file.path.c_str());
-        }
-        written = std::move(out);
+        written = Write(folder, stem, list, delay, when);
         done = true;
     });
     return true;
+}
+
+FrameRecorder::Written FrameRecorder::Write(const std::string& folder, const std::string& stem,
+                                            const GifWriter::Frames& list, int delay, const DateTime& when) {
+    Written out;
+    out.folder = folder;
+    const PicturesFolder::NewFile file = PicturesFolder::Create(folder, stem);
+    if (file.fd < 0) {
+        out.error = file.path;
+        out.why = file.why;
+        return out;
+    }
+    int error = 0;
+    if (const std::string why = GifWriter::Write(file.fd, list, delay, &error); !why.empty()) {
+        out.error = file.path + ": " + why;
+        out.why = FileTroubleOf(error);
+    } else {
+        out.path = PicturesFolder::Name(file.path, stem, "gif", when, out.error);
+    }
+    out.ok = !out.path.empty();
+    if (!out.ok) std::remove(file.path.c_str());
+    return out;
 }
 
 std::optional<FrameRecorder::Written> FrameRecorder::TakeWritten() {

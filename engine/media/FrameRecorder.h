@@ -9,9 +9,12 @@
 
 #include "engine/media/FrameSource.h"
 #include "engine/media/GifWriter.h"
+#include "engine/platform/FileTrouble.h"
 #include "engine/platform/Subsystem.h"
 
 namespace engine {
+
+struct DateTime;
 
 // Keeps the last seconds of what the window drew, a frame every 1/framesPerSecond of game
 // time (so a pause adds nothing and fast play adds frames at the same pace of play), and
@@ -28,8 +31,10 @@ public:
     };
     struct Written {
         bool ok = false;
-        std::string path;   // the file written
-        std::string error;  // why none was
+        std::string path;    // the file written
+        std::string error;   // why none was
+        FileTrouble why = FileTrouble::Other;
+        std::string folder;  // where it was to go
     };
 
     explicit FrameRecorder(std::unique_ptr<FrameSource> source, Settings settings);
@@ -41,8 +46,9 @@ public:
     int frameCount() const { return int(frames.size()); }
     int capacity() const { return settings.framesPerSecond * settings.seconds; }
 
-    // Writes the frames held now into a new file in folder (see PicturesFolder::Create), off
-    // the main thread. False when there is nothing to write or a write is under way.
+    // Writes the frames held now into a new file in folder (see PicturesFolder), off the main
+    // thread: under a temporary name until it is whole. False when there is nothing to write
+    // or a write is under way.
     bool Export(const std::string& folder, const std::string& stem);
     bool exporting() const { return worker.joinable() && !done; }
     // The outcome of a finished write, once, on the main thread.
@@ -54,6 +60,8 @@ public:
     void SceneUnloading() override;
 
 private:
+    static Written Write(const std::string& folder, const std::string& stem, const GifWriter::Frames& list, int delay,
+                         const DateTime& when);
     void Collect();
     void Push(std::shared_ptr<const IndexedFrame> frame, int times);
 

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "engine/media/FixedPalette.h"
 
@@ -81,19 +84,17 @@ std::string Describe(int error) {
     return text ? text : "unknown GIF error " + std::to_string(error);
 }
 
-}  // namespace
+// The encoder writes into memory, so that a failing disk is met by our own write, whose
+// errno says why, and not inside the library's buffered file.
+int Append(GifFileType* gif, const GifByteType* bytes, int length) {
+    static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), size_t(length));
+    return length;
+}
 
-std::string GifWriter::Write(int fd, const Frames& frames, int delay) {
-    if (frames.empty()) {
-        ::close(fd);
-        return "no frames to write";
-    }
+std::string Encode(const GifWriter::Frames& frames, int delay, std::string& out) {
     int error = 0;
-    GifFileType* gif = EGifOpenFileHandle(fd, &error);
-    if (!gif) {
-        ::close(fd);
-        return Describe(error);
-    }
+    GifFileType* gif = EGifOpen(&out, &Append, &error);
+    if (!gif) return Describe(error);
     EGifSetGifVersion(gif, true);
     ColorMapObject* palette = MakePalette();
     bool ok = palette && EGifPutScreenDesc(gif, frames[0]->width, frames[0]->height, 8, 0, palette) == GIF_OK &&
@@ -109,6 +110,39 @@ std::string GifWriter::Write(int fd, const Frames& frames, int delay) {
     if (EGifCloseFile(gif, &error) != GIF_OK) ok = false;
     else error = writeError;
     return ok ? "" : Describe(error ? error : E_GIF_ERR_WRITE_FAILED);
+}
+
+// The whole text, flushed to the disk and closed; errno of the first failure, or 0.
+int WriteOut(int fd, const std::string& text) {
+    int failed = 0;
+    for (size_t done = 0; done < text.size() && !failed;) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n > 0) done += size_t(n);
+        else if (n < 0 && errno != EINTR) failed = errno;
+        else if (n == 0) failed = EIO;
+    }
+    if (!failed && ::fsync(fd) != 0) failed = errno;
+    if (::close(fd) != 0 && !failed) failed = errno;
+    return failed;
+}
+
+}  // namespace
+
+std::string GifWriter::Write(int fd, const Frames& frames, int delay, int* error) {
+    int ignored = 0;
+    int& failed = error ? *error : ignored;
+    failed = 0;
+    if (frames.empty()) {
+        ::close(fd);
+        return "no frames to write";
+    }
+    std::string bytes;
+    if (std::string why = Encode(frames, delay, bytes); !why.empty()) {
+        ::close(fd);
+        return why;
+    }
+    failed = WriteOut(fd, bytes);
+    return failed ? std::strerror(failed) : "";
 }
 
 }  // namespace engine

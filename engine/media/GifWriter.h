@@ -14,9 +14,10 @@ class GifWriter {
 public:
     using Frames = std::vector<std::shared_ptr<const IndexedFrame>>;
 
-    // Into the open file fd (taken over and closed); frames all of one size, each shown for
-    // delay hundredths of a second. An empty text, or why the file could not be written.
-    static std::string Write(int fd, const Frames& frames, int delay);
+    // Into the open file fd (taken over, flushed to the disk and closed); frames all of one
+    // size, each shown for delay hundredths of a second. An empty text, or why the file could
+    // not be written (and error gets the errno value of a failed write, else 0).
+    static std::string Write(int fd, const Frames& frames, int delay, int* error = nullptr);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/media/PicturesFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -42,6 +43,18 @@ std::string FromUserDirs(const std::string& home) {
     return found;
 }
 
+std::string Unfinished(const std::string& folder, const std::string& stem) { return folder + "/." + stem + "-unfinished-"; }
+
+// A rename that never replaces a file; where the file system cannot, a hard link is as
+// exclusive. 0, or the errno value.
+int NameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
 std::string Stamp(const DateTime& t) {
     char text[32];
     std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
@@ -66,22 +79,45 @@ bool PicturesFolder::IsPlainName(const std::string& text) {
     return true;
 }
 
-PicturesFolder::NewFile PicturesFolder::Create(const std::string& folder, const std::string& stem,
-                                               const std::string& extension, const DateTime& when) {
-    if (folder.empty()) return {-1, "no pictures folder (HOME is not set)"};
-    if (!IsPlainName(stem) || !IsPlainName(extension)) return {-1, "not a plain file name: " + stem + "." + extension};
+PicturesFolder::NewFile PicturesFolder::Create(const std::string& folder, const std::string& stem) {
+    if (folder.empty()) return {-1, "no pictures folder (HOME is not set)", FileTrouble::NoFolder};
+    if (!IsPlainName(stem)) return {-1, "not a plain file name: " + stem};
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return {-1, "cannot make " + folder + ": " + ec.message()};
-    const std::string base = folder + "/" + stem + "-" + Stamp(when);
-    for (int n = 1; n <= 1000; ++n) {
-        std::string path = base + (n > 1 ? "-" + std::to_string(n) : "") + "." + extension;
-        // Never over a file that is there, nor through a link someone left in its place.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd >= 0) return {fd, path};
-        if (errno != EEXIST) return {-1, "cannot write " + path + ": " + std::strerror(errno)};
+    if (ec) return {-1, "cannot make " + folder + ": " + ec.message(), FileTroubleOf(ec.value())};
+    std::string path = Unfinished(folder, stem) + "XXXXXX";
+    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0) return {-1, "cannot write in " + folder + ": " + std::strerror(errno), FileTroubleOf(errno)};
+    ::fchmod(fd, 0644);  // a picture to share, not a secret
+    return {fd, path};
+}
+
+std::string PicturesFolder::Name(const std::string& temporary, const std::string& stem, const std::string& extension,
+                                 const DateTime& when, std::string& error) {
+    if (!IsPlainName(stem) || !IsPlainName(extension)) {
+        error = "not a plain file name: " + stem + "." + extension;
+        return "";
     }
-    return {-1, "too many files named " + base + " in " + folder};
+    const std::string base = fs::path(temporary).parent_path().string() + "/" + stem + "-" + Stamp(when);
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string path = base + (n > 1 ? "-" + std::to_string(n) : "") + "." + extension;
+        const int failed = NameWithoutReplacing(temporary, path);
+        if (failed == 0) return path;
+        if (failed != EEXIST) {
+            error = "cannot name " + path + ": " + std::strerror(failed);
+            return "";
+        }
+    }
+    error = "too many files named " + base;
+    return "";
+}
+
+void PicturesFolder::RemoveUnfinished(const std::string& folder, const std::string& stem) {
+    if (folder.empty() || !IsPlainName(stem)) return;
+    const std::string prefix = fs::path(Unfinished(folder, stem)).filename().string();
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove(entry.path(), ec);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,19 +18,26 @@ public:
     DurableFile(const DurableFile&) = delete;
     DurableFile& operator=(const DurableFile&) = delete;
 
-    // Takes the lock (a ".lock" file beside the real file, never removed); false when another
-    // process holds it. Where no lock can be had at all, the file is taken as ours.
-    bool Lock();
+    // Takes the lock (a ".lock" file beside the real file, never removed): 0 once this
+    // process holds it, else the errno value of why not (EWOULDBLOCK: another process holds
+    // it; EEXIST: a lock file is there that cannot be opened). A lock that cannot be taken is
+    // not held, and may be tried again.
+    int Lock();
+    bool locked() const { return lockFd >= 0; }
     const std::string& path() const { return target; }
 
     bool Exists() const;
-    std::optional<std::string> Read() const;  // nothing when it is not a readable file
+    // Nothing when it is not a plain file that can be read, or holds more than limit bytes;
+    // why says which.
+    std::optional<std::string> Read(std::string* why = nullptr, size_t limit = SIZE_MAX) const;
     // Writes text to a fresh temporary file in the same folder, with the old file's mode,
-    // flushes it to the disk and renames it over the file. Empty on success, else why not.
-    std::string Replace(const std::string& text) const;
-    // Moves the file aside under a name no earlier file holds; result is the new name, or
+    // flushes it to the disk and renames it over the file. Empty on success, else why not
+    // (and error gets its errno value); the old file is then as it was.
+    std::string Replace(const std::string& text, int* error = nullptr) const;
+    // Moves the file aside under a name no earlier file holds (a symbolic link is moved, not
+    // what it leads to, and the file is made anew in its place); result is the new name, or
     // the error when it cannot be moved.
-    bool KeepAside(std::string& result) const;
+    bool KeepAside(std::string& result);
     // Removes what writes left that never reached their rename. Only the lock holder may.
     void RemoveLeftovers() const;
 
@@ -40,7 +48,8 @@ public:
 private:
     mode_t Mode() const;  // the file's own, or what creating it directly would give
 
-    std::string target;
+    std::string given;   // the path as named, perhaps a link
+    std::string target;  // the file it leads to
     mode_t newFileMode;
     int lockFd = -1;
 };

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -102,6 +103,7 @@ void Engine::OneFrame(double realDelta) {
         pendingLoad = -1;
         LoadNow(index);
     }
+    Prefs::Flush();  // what the frame changed reaches the disk in one write
 }
 
 void Engine::Draw() {

@@ -34,6 +34,7 @@ std::string DataFileScript::PathOf(const ScriptToken& name) {
     for (const auto& part : relative)
         if (part == "..") throw ScriptError("a data file stays inside the preferences folder: " + name.text);
     if (Prefs::Path().empty()) throw ScriptError("the preferences live in memory; there is no data folder");
+    Prefs::Flush();  // the folder is looked at as the game has left it
     return (fs::path(Prefs::Path()).parent_path() / relative).string();
 }
 

@@ -1,13 +1,12 @@
 #include "game/construction/BridgeFile.h"
 
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/data/LoadError.h"
+#include "engine/math/NumberRange.h"
 #include "engine/platform/DurableFile.h"
 
 namespace game {
@@ -27,21 +26,32 @@ struct Where {
     }
 };
 
+// No level's build view spans more than some tens of units around its origin; an end
+// beyond this could never be drawn, and would overflow every whole-number use of it.
+constexpr double kReach = 1000;
+constexpr size_t kLargestFile = 1 << 20;  // far above any bridge the build limit allows
+
+float ReadCoordinate(const json& c, const char* field, const Where& w) {
+    const double v = c.get<double>();
+    if (!(std::fabs(v) <= kReach)) w.Fail(field, "beyond the reach of a level (" + c.dump() + ")");
+    return float(v);
+}
+
 engine::Vec2 ReadEnd(const json& bar, const char* field, const Where& w) {
     const auto it = bar.find(field);
     if (it == bar.end()) w.Fail(field, "missing");
     if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
         w.Fail(field, "expected [x, y]");
-    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    return {ReadCoordinate((*it)[0], field, w), ReadCoordinate((*it)[1], field, w)};
 }
 
 // A run's load on a bar, as a share of its break force.
 std::optional<float> ReadPeak(const json& bar, const Where& w) {
     const auto it = bar.find("peak");
     if (it == bar.end()) return std::nullopt;
-    if (!it->is_number() || !(it->get<float>() >= 0.f && it->get<float>() <= 1.f))
+    if (!it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= 1))
         w.Fail("peak", "expected a number from 0 to 1");
-    return it->get<float>();
+    return float(it->get<double>());
 }
 
 std::optional<Bridge::Break> ReadBreak(const json& bar, const Where& w) {
@@ -49,9 +59,10 @@ std::optional<Bridge::Break> ReadBreak(const json& bar, const Where& w) {
     if (it == bar.end()) return std::nullopt;
     if (!it->is_object()) w.Fail("firstBreak", "expected {\"at\": [x, y], \"time\": seconds}");
     const auto time = it->find("time");
-    if (time == it->end() || !time->is_number() || !(time->get<float>() >= 0.f))
+    // Read as a double: a time beyond a float's range is refused, not cast out of it.
+    if (time == it->end() || !time->is_number() || !engine::JsonFitsIn<float>(*time) || !(time->get<double>() >= 0))
         w.Fail("firstBreak", "expected a time of 0 seconds or more");
-    return Bridge::Break{ReadEnd(*it, "at", w), time->get<float>()};
+    return Bridge::Break{ReadEnd(*it, "at", w), float(time->get<double>())};
 }
 
 Bridge::Member ReadBar(const json& bar, const Where& w) {
@@ -62,11 +73,14 @@ Bridge::Member ReadBar(const json& bar, const Where& w) {
     const auto kind = bar.find("kind");
     if (kind == bar.end()) w.Fail("kind", "missing");
     if (!kind->is_number_integer()) w.Fail("kind", "expected a whole number");
+    if (!engine::JsonFitsIn<int>(*kind)) w.Fail("kind", "out of range (" + kind->dump() + ")");
     return {kind->get<int>(), ReadEnd(bar, "from", w), ReadEnd(bar, "to", w), ReadPeak(bar, w), ReadBreak(bar, w)};
 }
 
 // Grid ends are whole numbers and are written as such.
-json Coordinate(float c) { return c == float(int(c)) ? json(int(c)) : json(c); }
+json Coordinate(float c) {
+    return c == std::nearbyint(c) && engine::FitsIn<int>(c) ? json(int(c)) : json(c);
+}
 json EndJson(engine::Vec2 v) { return json::array({Coordinate(v.x), Coordinate(v.y)}); }
 // A run's figures to a thousandth, which is all that is shown of them.
 json Rounded(float v) { return std::round(double(v) * 1000.0) / 1000.0; }
@@ -77,7 +91,7 @@ BridgeFile::Bridges BridgeFile::Parse(const std::string& text, const std::string
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw engine::LoadError(path + ": not JSON: " + e.what());
     }
     if (!doc.is_object()) throw engine::LoadError(path + ": expected an object of named bridges");
@@ -92,11 +106,10 @@ BridgeFile::Bridges BridgeFile::Parse(const std::string& text, const std::string
 }
 
 BridgeFile::Bridges BridgeFile::Read(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw engine::LoadError(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    std::string why;
+    const auto text = engine::DurableFile(path).Read(&why, kLargestFile);
+    if (!text) throw engine::LoadError(path + ": cannot be read: " + why);
+    return Parse(*text, path);
 }
 
 std::string BridgeFile::Text(const Bridges& bridges) {

@@ -29,7 +29,7 @@ std::string KeptBridges::PathOf(int level) {
 std::optional<Bridge> KeptBridges::Read(int level) {
     const std::string path = PathOf(level);
     if (path.empty()) return std::nullopt;
-    const engine::DurableFile file(path);
+    engine::DurableFile file(path);
     if (!Prefs::ReadOnly()) file.RemoveLeftovers();
     if (!file.Exists()) return std::nullopt;
     std::string why;

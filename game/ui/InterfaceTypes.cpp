@@ -9,6 +9,7 @@
 #include "game/ui/ProjectPage.h"
 #include "game/ui/PressedBtn.h"
 #include "game/ui/ReplayShare.h"
+#include "game/ui/SavingNotice.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -166,6 +167,7 @@ void RegisterInterfaceTypes() {
         .Op("Share", &ReplayShare::Share)
         .Op("writing", &ReplayShare::writing)
         .Op("replayFrames", &ReplayShare::replayFrames);
+    TypeRegistry::Get().Component<SavingNotice>("SavingNotice");
 }
 
 }  // namespace game

@@ -3,9 +3,12 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "game/ui/LocalisedTexts.h"
+#include "game/ui/SavingNotice.h"
 #include "game/ui/UIManager.h"
 
 #ifdef TRESTLE_REPLAYS
+#include <utility>
+
 #include "engine/media/FrameRecorder.h"
 #include "engine/media/PicturesFolder.h"
 #include "engine/platform/Engine.h"
@@ -47,8 +50,16 @@ void ReplayShare::Update() {
         Tell("replay_saved", done->path);
     } else {
         engine::Log::Line("no replay written: " + done->error);
-        Tell("replay_failed", "");
+        const std::string reason = SavingNotice::Reason(done->why, engine::Prefs::GetString("Language"));
+        Tell("replay_failed", (reason.empty() ? "" : reason + "\n") + done->folder);
     }
+}
+
+// Replays a program ended before they were whole are removed once, when the next one starts.
+void ReplayShare::Awake() {
+    static bool tidied = false;
+    if (std::exchange(tidied, true)) return;
+    engine::PicturesFolder::RemoveUnfinished(engine::PicturesFolder::Find(), fileStem);
 }
 
 void ReplayShare::Share() {
@@ -66,6 +77,7 @@ int ReplayShare::replayFrames() const {
 }
 #else
 // The browser build records nothing, so there is never a replay to offer.
+void ReplayShare::Awake() {}
 void ReplayShare::Update() { ShowButton(false); }
 void ReplayShare::Share() {}
 bool ReplayShare::writing() const { return false; }

@@ -3,8 +3,9 @@
 // progress it holds.
 //   save_kill_test TRESTLE KILLS [SEED]
 // Each round runs TRESTLE on a scenario that starts the real game on the file, checks the
-// gems it finds, then earns a gem and saves, over and over, until it is killed at a random
-// moment (now and then while it is still starting up).
+// counters it finds, then earns a star and a gem and saves, a frame at a time, over and over,
+// until it is killed at a random moment (now and then while it is still starting up). Every
+// counter in the store must be exactly the record's: what one frame changes is written at once.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,23 +35,31 @@ constexpr auto kLongestSaving = std::chrono::microseconds(40000);
 constexpr auto kLongestStartUp = std::chrono::microseconds(250000);
 const std::string kReady = "Time.frameCount = ";
 
+// The four counters, as the store holds them and as the progress record does.
 struct Progress {
-    int gems = 0;      // the counter in the store
-    int recorded = 0;  // the gems in the progress record
+    game::Saving stored, recorded;
 };
+
+const struct {
+    const char* key;
+    int game::Saving::*member;
+} kCounters[] = {{"Gems", &game::Saving::crystals},
+                 {"MaxLevel", &game::Saving::level},
+                 {"CurSucha", &game::Saving::cur_sucha},
+                 {"StarCount", &game::Saving::star_count}};
 
 [[noreturn]] void Fail(int round, const std::string& why) {
     std::cerr << "round " << round << ": " << why << std::endl;
     std::exit(1);
 }
 
-void WriteScenario(const fs::path& file, int expectedGems) {
+void WriteScenario(const fs::path& file, const game::Saving& expected) {
     std::ofstream out(file);
-    out << "start\n"
-        << "expect-pref Gems == " << expectedGems << "\n"
-        << "expect-pref SavingUnreadable absent\n"
+    out << "start\n";
+    for (const auto& c : kCounters) out << "expect-pref " << c.key << " == " << expected.*c.member << "\n";
+    out << "expect-pref SavingUnreadable absent\n"
         << "print Time.frameCount\n";
-    for (int i = 0; i < kSavesPerRound; ++i) out << "call GameManager.StarGemsUpdate 0 1\ncall Saves.Saving\n";
+    for (int i = 0; i < kSavesPerRound; ++i) out << "call GameManager.StarGemsUpdate 1 1\ncall Saves.Saving\nframes 1\n";
 }
 
 // Reads the file as the game does: it must be readable, and hold a readable record.
@@ -59,20 +68,23 @@ Progress ReadBack(const std::string& prefs, int round) {
     Prefs::Open(prefs);
     for (const auto& line : Log::Lines()) Fail(round, "the file was not accepted: " + line);
     Progress p;
-    p.gems = Prefs::GetInt("Gems");
+    for (const auto& c : kCounters) p.stored.*c.member = Prefs::GetInt(c.key);
     auto record = game::ProgressRecord::Read(Prefs::GetString("Saving"));
     if (!record) Fail(round, "the progress record cannot be read: " + Prefs::GetString("Saving"));
-    p.recorded = record->crystals;
+    p.recorded = *record;
     if (Prefs::HasKey("SavingUnreadable")) Fail(round, "a record was kept as unreadable");
     Prefs::Close();
     return p;
 }
 
-// The gems only go up, one at a time, the counter first and the record after it.
+// The gems only go up, and every counter in the store is the record's.
 void CheckVersion(const Progress& before, const Progress& now, int round) {
-    if (now.recorded < before.recorded) Fail(round, "the record went back from " + std::to_string(before.recorded));
-    if (now.gems != now.recorded && now.gems != now.recorded + 1)
-        Fail(round, "gems " + std::to_string(now.gems) + " do not follow the record's " + std::to_string(now.recorded));
+    if (now.recorded.crystals < before.recorded.crystals)
+        Fail(round, "the record went back from " + std::to_string(before.recorded.crystals) + " gems");
+    for (const auto& c : kCounters)
+        if (now.stored.*c.member != now.recorded.*c.member)
+            Fail(round, std::string(c.key) + " is " + std::to_string(now.stored.*c.member) + ", the record's " +
+                            std::to_string(now.recorded.*c.member));
 }
 
 // A kill may leave the temporary file of the write it stopped, which the next start clears;
@@ -174,7 +186,8 @@ int main(int argc, char** argv) {
     }
     fs::remove_all(folder);
     std::cout << killed << " kills (" << duringStartUp << " during start-up), " << finished
-              << " rounds ended on their own; " << last.recorded << " gems saved in all; every file valid"
+              << " rounds ended on their own; " << last.recorded.crystals
+              << " gems saved in all; every file valid, every counter the record's"
               << std::endl;
     return 0;
 }

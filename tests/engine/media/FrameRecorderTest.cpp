@@ -111,7 +111,10 @@ protected:
     FrameRecorder::Written WaitForFile() {
         for (int i = 0; i < 2000 && recorder->exporting(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         auto w = recorder->TakeWritten();
-        return w ? *w : FrameRecorder::Written{false, "", "no outcome"};
+        if (w) return *w;
+        FrameRecorder::Written none;
+        none.error = "no outcome";
+        return none;
     }
     CountingSource* source = nullptr;
     std::unique_ptr<FrameRecorder> recorder;
@@ -218,4 +221,6 @@ TEST_F(FrameRecorderTest, AFolderThatCannotBeMadeIsToldNotThrown) {
     const FrameRecorder::Written w = WaitForFile();
     EXPECT_FALSE(w.ok);
     EXPECT_NE(w.error.find("cannot make"), std::string::npos) << w.error;
+    EXPECT_EQ(w.why, FileTrouble::NoFolder);
+    EXPECT_EQ(w.folder, (blocker / "sub").string());
 }

@@ -78,24 +78,39 @@ TEST_F(PicturesFolderTest, FoundAsXdgUserDirFindsIt) {
     EXPECT_EQ(PicturesFolder::Find(), "") << "no home folder";
 }
 
-// The folder is made when missing; a second file of the same second gets its own name, and a
-// name already taken (here by a link) is never written through.
-TEST_F(PicturesFolderTest, NewFilesAreUniqueInAFolderMadeForThem) {
+// A file is written under a hidden name of its own and only named as a picture once it is
+// whole; a second file of the same second gets its own name, and a name already taken (here
+// by a link) is never written through. What a program left unfinished goes at the next start.
+TEST_F(PicturesFolderTest, FilesAreNamedOnlyOnceWholeAndNeverOverAnother) {
     const std::string folder = (root / "made" / "Pictures").string();
     fs::create_directories(folder);
     fs::create_symlink(root / "elsewhere", fs::path(folder) / "replay-20250304-050607.gif");
     std::vector<std::string> paths;
     for (int i = 0; i < 2; ++i) {
-        PicturesFolder::NewFile f = PicturesFolder::Create(folder, "replay", "gif", when);
+        PicturesFolder::NewFile f = PicturesFolder::Create(folder, "replay");
         ASSERT_GE(f.fd, 0) << f.path;
+        EXPECT_EQ(fs::path(f.path).filename().string().rfind(".replay-unfinished-", 0), 0u) << f.path;
+        ASSERT_EQ(::write(f.fd, "GIF89a", 6), 6);
         ::close(f.fd);
-        paths.push_back(f.path);
+        std::string error;
+        paths.push_back(PicturesFolder::Name(f.path, "replay", "gif", when, error));
+        EXPECT_EQ(error, "");
+        EXPECT_FALSE(fs::exists(f.path));
     }
     EXPECT_EQ(paths[0], folder + "/replay-20250304-050607-2.gif");
     EXPECT_EQ(paths[1], folder + "/replay-20250304-050607-3.gif");
     EXPECT_FALSE(fs::exists(root / "elsewhere"));
 
-    PicturesFolder::NewFile fresh = PicturesFolder::Create((root / "new").string(), "replay", "gif", when);
+    PicturesFolder::NewFile left = PicturesFolder::Create(folder, "replay");
+    PicturesFolder::NewFile other = PicturesFolder::Create(folder, "other");
+    ::close(left.fd);
+    ::close(other.fd);
+    PicturesFolder::RemoveUnfinished(folder, "replay");
+    EXPECT_FALSE(fs::exists(left.path));
+    EXPECT_TRUE(fs::exists(other.path));
+    EXPECT_TRUE(fs::exists(paths[0]));
+
+    PicturesFolder::NewFile fresh = PicturesFolder::Create((root / "new").string(), "replay");
     ASSERT_GE(fresh.fd, 0) << fresh.path;
     ::close(fresh.fd);
     EXPECT_TRUE(fs::is_regular_file(fresh.path));
@@ -105,17 +120,22 @@ TEST_F(PicturesFolderTest, RefusedPlacesAndNames) {
     std::ofstream(root / "afile") << "x";
     const struct {
         std::string folder, stem;
+        FileTrouble why;
     } cases[] = {
-        {"", "replay"},
-        {(root / "afile" / "sub").string(), "replay"},
-        {root.string(), "../escape"},
-        {root.string(), "a/b"},
-        {root.string(), ""},
-        {root.string(), std::string(65, 'a')},
+        {"", "replay", FileTrouble::NoFolder},
+        {(root / "afile" / "sub").string(), "replay", FileTrouble::NoFolder},
+        {root.string(), "../escape", FileTrouble::Other},
+        {root.string(), "a/b", FileTrouble::Other},
+        {root.string(), "", FileTrouble::Other},
+        {root.string(), std::string(65, 'a'), FileTrouble::Other},
     };
     for (const auto& c : cases) {
-        PicturesFolder::NewFile f = PicturesFolder::Create(c.folder, c.stem, "gif", when);
+        PicturesFolder::NewFile f = PicturesFolder::Create(c.folder, c.stem);
         EXPECT_EQ(f.fd, -1) << c.folder << " " << c.stem;
         EXPECT_FALSE(f.path.empty());
+        EXPECT_EQ(f.why, c.why) << c.folder << " " << c.stem;
     }
+    std::string error;
+    EXPECT_EQ(PicturesFolder::Name((root / "afile").string(), "replay", "g/f", when, error), "");
+    EXPECT_FALSE(error.empty());
 }

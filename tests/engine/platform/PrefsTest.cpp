@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -261,9 +264,12 @@ TEST_F(PrefsFile, WritesNeverGoThroughAForeignTemporaryName) {
     EXPECT_EQ(Prefs::GetInt("Gems"), 3);
 }
 
-// While another copy of the program has the file, this one reads it, says so, and never
-// writes, nor clears what the other copy may be in the middle of writing.
-TEST_F(PrefsFile, ASecondCopyIsToldAndLeavesTheFileAlone) {
+using Notice = Prefs::Notice;
+
+// While another copy of the program has the file, this one reads it, says so once, and
+// writes nothing, nor clears what the other copy may be in the middle of writing. Once the
+// other copy has gone, the next write takes the file over with this copy's own values.
+TEST_F(PrefsFile, ASecondCopyIsToldOnceAndSavesOnceTheFirstHasGone) {
     Prefs::Open(path);
     Prefs::SetInt("Gems", 5);
     DurableFile::simulateCrashBeforeRename = true;
@@ -280,16 +286,111 @@ TEST_F(PrefsFile, ASecondCopyIsToldAndLeavesTheFileAlone) {
     EXPECT_NE(Log::Lines()[0].find("another copy of the program is using " + path), std::string::npos);
     EXPECT_EQ(Prefs::GetInt("Gems"), 5);
     Prefs::SetInt("Gems", 9);
-    Prefs::DeleteAll();
+    Prefs::SetString("Language", "Turkish");
     EXPECT_EQ(ReadFile(path), saved);
     EXPECT_EQ(Leftovers(folder), 1);
+    EXPECT_EQ(Prefs::TakeNotices(), (std::vector<Notice>{{Notice::Kind::OtherCopy, engine::FileTrouble::Other, folder.string()}}));
+    EXPECT_EQ(Log::Lines().size(), 1u);
 
     ::close(other);
-    Reopen();  // the other copy has gone: this one writes again
+    Prefs::SetInt("Stars", 1);  // the other copy has gone: this one writes what it holds
     EXPECT_FALSE(Prefs::ReadOnly());
-    Prefs::SetInt("Gems", 7);
+    EXPECT_EQ(Leftovers(folder), 0);
+    EXPECT_TRUE(Prefs::TakeNotices().empty());
     Reopen();
-    EXPECT_EQ(Prefs::GetInt("Gems"), 7);
+    EXPECT_EQ(Prefs::GetInt("Gems"), 9);
+    EXPECT_EQ(Prefs::GetString("Language"), "Turkish");
+    EXPECT_EQ(Prefs::GetInt("Stars"), 1);
+}
+
+// A lock file that cannot be opened may be another copy's: it is not taken as held, and
+// nothing is written.
+TEST_F(PrefsFile, ALockThatCannotBeOpenedIsNotHeld) {
+    WriteFile(path, R"({"ints": {"Gems": 3}})");
+    std::vector<std::function<void()>> locks = {[&] { fs::create_directories(path + ".lock"); }};
+    if (::geteuid() != 0)  // the superuser opens any file
+        locks.push_back([&] {
+            WriteFile(path + ".lock", "");
+            ::chmod((path + ".lock").c_str(), 0);
+        });
+    for (const auto& makeLock : locks) {
+        fs::remove_all(path + ".lock");
+        makeLock();
+        Prefs::Open(path);
+        EXPECT_TRUE(Prefs::ReadOnly());
+        Prefs::SetInt("Gems", 4);
+        EXPECT_EQ(ReadFile(path), R"({"ints": {"Gems": 3}})");
+        EXPECT_EQ(Prefs::TakeNotices(),
+                  (std::vector<Notice>{{Notice::Kind::OtherCopy, engine::FileTrouble::Other, folder.string()}}));
+        Prefs::Close();
+    }
+}
+
+// A write that fails leaves the old file whole, is told once with its reason, and is tried
+// again at the next write.
+TEST_F(PrefsFile, FailedWritesAreToldOnceAndTriedAgain) {
+    // A name the temporary file beside it cannot have: 248 letters and ".tmp-XXXXXX".
+    const std::string longPath = (folder / (std::string(248, 'p'))).string();
+    WriteFile(longPath, R"({"ints": {"Gems": 3}})");
+    Prefs::Open(longPath);
+    Prefs::SetInt("Gems", 4);
+    Prefs::SetInt("Gems", 5);
+    EXPECT_EQ(ReadFile(longPath), R"({"ints": {"Gems": 3}})");
+    EXPECT_EQ(Prefs::TakeNotices(), (std::vector<Notice>{{Notice::Kind::NotSaved, engine::FileTrouble::Other, folder.string()}}));
+    EXPECT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find("File name too long"), std::string::npos) << Log::Lines()[0];
+
+    // A data folder named after a file (XDG_DATA_HOME=~/notes.txt): no folder can be made.
+    WriteFile(folder / "notes.txt", "mine");
+    Prefs::Open((folder / "notes.txt" / "game" / "prefs.json").string());
+    Prefs::SetInt("Gems", 1);
+    EXPECT_EQ(ReadFile(folder / "notes.txt"), "mine");
+    const auto notices = Prefs::TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, Notice::Kind::NotSaved);
+    EXPECT_EQ(notices[0].why, engine::FileTrouble::NoFolder);
+
+    // Once the folder can be made, the next write makes it and goes through.
+    fs::remove(folder / "notes.txt");
+    Prefs::SetInt("Gems", 2);
+    Prefs::Open((folder / "notes.txt" / "game" / "prefs.json").string());
+    EXPECT_EQ(Prefs::GetInt("Gems"), 2);
+}
+
+// Held writes reach the disk together, at Flush or at Close, and a value set to what it was
+// writes nothing.
+TEST_F(PrefsFile, HeldWritesReachTheDiskTogether) {
+    Prefs::Open(path);
+    Prefs::SetInt("Gems", 1);
+    Prefs::HoldWrites(true);
+    Prefs::SetInt("Gems", 2);
+    Prefs::SetString("Saving", "{\"crystals\": 2}");
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(path))["ints"]["Gems"], 1);
+    Prefs::Flush();
+    auto doc = nlohmann::json::parse(ReadFile(path));
+    EXPECT_EQ(doc["ints"]["Gems"], 2);
+    EXPECT_EQ(doc["strings"]["Saving"], "{\"crystals\": 2}");
+    Prefs::SetInt("Gems", 3);
+    Prefs::Close();
+    Prefs::HoldWrites(false);
+    Prefs::Open(path);
+    EXPECT_EQ(Prefs::GetInt("Gems"), 3);
+    const auto before = fs::last_write_time(path);
+    Prefs::SetInt("Gems", 3);
+    EXPECT_EQ(fs::last_write_time(path), before);
+}
+
+// The file kept aside is the link, never what it leads to: that may be any file of the
+// player's.
+TEST_F(PrefsFile, AnUnreadableLinkIsMovedAsideItself) {
+    WriteFile(folder / "notes.txt", "my notes");
+    fs::create_symlink(folder / "notes.txt", path);
+    Prefs::Open(path);
+    EXPECT_EQ(ReadFile(folder / "notes.txt"), "my notes");
+    EXPECT_TRUE(fs::is_symlink(path + ".unreadable"));
+    Prefs::SetInt("Gems", 1);
+    EXPECT_EQ(ReadFile(folder / "notes.txt"), "my notes");
+    EXPECT_FALSE(fs::is_symlink(path));
 }
 
 TEST(PrefsMemory, WithoutOpenTheStoreLivesInMemory) {
@@ -315,7 +416,8 @@ TEST(PrefsDefaultPath, FollowsTheDataFolderOfTheUser) {
         {"/data", "/home/p", "/data/game/prefs.json"},
         {nullptr, "/home/p", "/home/p/.local/share/game/prefs.json"},
         {"relative", "/home/p", "/home/p/.local/share/game/prefs.json"},  // only an absolute folder counts
-        {nullptr, nullptr, "./game/prefs.json"},
+        {nullptr, nullptr, std::string(::getpwuid(::getuid())->pw_dir) + "/.local/share/game/prefs.json"},
+        {nullptr, "", std::string(::getpwuid(::getuid())->pw_dir) + "/.local/share/game/prefs.json"},
     };
     const char* savedData = std::getenv("XDG_DATA_HOME");
     const char* savedHome = std::getenv("HOME");
@@ -329,7 +431,9 @@ TEST(PrefsDefaultPath, FollowsTheDataFolderOfTheUser) {
     for (const auto& c : cases) {
         put("XDG_DATA_HOME", c.dataHome);
         put("HOME", c.home);
-        EXPECT_EQ(Prefs::DefaultPath("game"), c.expected);
+        bool homeless = true;
+        EXPECT_EQ(Prefs::DefaultPath("game", &homeless), c.expected);
+        EXPECT_FALSE(homeless);
     }
     put("XDG_DATA_HOME", savedData ? keptData.c_str() : nullptr);
     put("HOME", savedHome ? keptHome.c_str() : nullptr);

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/data/LoadError.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
 #include "game/construction/BridgeFile.h"
+#include "game/construction/KeptBridges.h"
 
 using game::Bridge;
 using game::BridgeFile;
@@ -82,6 +87,76 @@ TEST(BridgeFile, ABadFileIsNamedWithTheBridgeBarAndField) {
         }
     }
     EXPECT_THROW(BridgeFile::Read("/nonexistent/level-99.json"), engine::LoadError);
+}
+
+// Numbers no bridge can hold are load errors naming the file, never a different number, an
+// exception of another kind or a cast out of range.
+TEST(BridgeFile, NumbersBeyondABridgeAreRefused) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"{\"b\": [{\"kind\": 0, \"from\": [1e400, 0], \"to\": [1, 0]}]}", "a.json: not JSON"},
+        {"{\"b\": [{\"kind\": 0, \"from\": [1e30, 0], \"to\": [1, 0]}]}", "a.json: bridge \"b\", bar 0, field from: beyond the reach"},
+        {"{\"b\": [{\"kind\": 0, \"from\": [0, 0], \"to\": [1, 3e15]}]}", "a.json: bridge \"b\", bar 0, field to: beyond the reach"},
+        {"{\"b\": [{\"kind\": 0, \"from\": [0, -1001], \"to\": [1, 0]}]}", "a.json: bridge \"b\", bar 0, field from: beyond the reach"},
+        {"{\"b\": [{\"kind\": 4294967296, \"from\": [0, 0], \"to\": [1, 0]}]}", "a.json: bridge \"b\", bar 0, field kind: out of range"},
+        {"{\"b\": [{\"kind\": -2147483649, \"from\": [0, 0], \"to\": [1, 0]}]}", "a.json: bridge \"b\", bar 0, field kind: out of range"},
+    };
+    for (const auto& c : cases) {
+        try {
+            BridgeFile::Parse(c.text, "a.json");
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const engine::LoadError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+    const auto far = BridgeFile::Parse("{\"b\": [{\"kind\": 1, \"from\": [-1000, 0.5], \"to\": [1000, 0]}]}", "a.json");
+    EXPECT_EQ(far.at("b").bars[0], (Bridge::Member{1, {-1000, 0.5f}, {1000, 0}}));
+}
+
+// Only a plain file of at most a megabyte is read: a pipe would wait for ever and a device
+// that reads zeros would fill the memory.
+TEST(BridgeFile, OnlyPlainFilesOfABridgesSizeAreRead) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("trestle-bridge-kinds-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zeros.json");
+    std::ofstream(folder / "large.json") << "{\"b\": []}" << std::string((1 << 20) - 8, ' ');
+    std::ofstream(folder / "limit.json") << "{\"b\": []}" << std::string((1 << 20) - 9, ' ');
+    for (const char* name : {"pipe.json", "zeros.json", "large.json"}) {
+        const std::string path = (folder / name).string();
+        try {
+            BridgeFile::Read(path);
+            ADD_FAILURE() << name << " was read";
+        } catch (const engine::LoadError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(path + ": cannot be read: ", 0), 0u) << e.what();
+        }
+    }
+    EXPECT_EQ(BridgeFile::Read((folder / "limit.json").string()).size(), 1u);
+    fs::remove_all(folder);
+}
+
+// A kept bridge that cannot be read is set aside as the link it is: what the link leads to
+// stays where and as it was.
+TEST(KeptBridgesFile, AnUnreadableLinkIsSetAsideItself) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("trestle-kept-link-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "bridges");
+    engine::Log::SetEcho(false);
+    engine::Prefs::Open((folder / "prefs.json").string());
+    std::ofstream(folder / "notes.txt") << "my notes";
+    fs::create_symlink(folder / "notes.txt", folder / "bridges" / "level-3.json");
+    EXPECT_FALSE(game::KeptBridges::Read(3));
+    EXPECT_TRUE(fs::is_symlink(folder / "bridges" / "level-3.json.unreadable"));
+    std::ifstream notes(folder / "notes.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "my notes");
+    engine::Prefs::Close();
+    engine::Log::SetEcho(true);
+    fs::remove_all(folder);
 }
 
 }  // namespace
