@@ -64,7 +64,7 @@ std::string BestCostFile::Text(const Costs& costs) {
 BestCostFile::Costs BestCostFile::Read() {
     const std::string path = Path();
     if (path.empty()) return {};
-    const engine::DurableFile file(path);
+    engine::DurableFile file(path);
     if (!Prefs::ReadOnly()) file.RemoveLeftovers();
     if (!file.Exists()) return {};
     std::string why = "cannot be read";
