@@ -102,6 +102,9 @@ TEST(BridgeFile, NumbersBeyondABridgeAreRefused) {
         {"{\"b\": [{\"kind\": 0, \"from\": [0, -1001], \"to\": [1, 0]}]}", "a.json: bridge \"b\", bar 0, field from: beyond the reach"},
         {"{\"b\": [{\"kind\": 4294967296, \"from\": [0, 0], \"to\": [1, 0]}]}", "a.json: bridge \"b\", bar 0, field kind: out of range"},
         {"{\"b\": [{\"kind\": -2147483649, \"from\": [0, 0], \"to\": [1, 0]}]}", "a.json: bridge \"b\", bar 0, field kind: out of range"},
+        {"{\"b\": [{\"kind\": 0, \"from\": [0, 0], \"to\": [1, 0], \"peak\": 1e300}]}", "a.json: bridge \"b\", bar 0, field peak: expected"},
+        {"{\"b\": [{\"kind\": 0, \"from\": [0, 0], \"to\": [1, 0], \"firstBreak\": {\"at\": [0, 0], \"time\": 1e300}}]}",
+         "a.json: bridge \"b\", bar 0, field firstBreak: expected"},
     };
     for (const auto& c : cases) {
         try {
