@@ -8,6 +8,7 @@
 #include "game/levels/LevelTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/run/RunTypes.h"
+#include "game/share/ShareTypes.h"
 #include "game/ui/InterfaceTypes.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     RegisterInterfaceTypes();
     RegisterSoundTypes();
     RegisterAdsTypes();
+    RegisterShareTypes();
 }
 
 }  // namespace game

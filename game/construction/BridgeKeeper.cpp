@@ -79,10 +79,11 @@ void BridgeKeeper::Reviewed(const std::vector<float>& peaks, std::optional<size_
     KeptBridges::Write(LevelBuilt(), *run);
 }
 
-void BridgeKeeper::EditBridge() {
-    toEdit = run.value_or(Bridge{});
-    // A pass has moved the player on to the next level; the bridge belongs to this one.
-    const int level = LevelBuilt();
+// A pass has moved the player on to the next level; the bridge belongs to this one.
+void BridgeKeeper::EditBridge() { Open(LevelBuilt(), run.value_or(Bridge{})); }
+
+void BridgeKeeper::Open(int level, Bridge bridge) {
+    toEdit = std::move(bridge);
     if (level >= 0 && engine::Prefs::GetInt("CurLevel") != level) engine::Prefs::SetInt("CurLevel", level);
     if (UIManager* ui = UIManager::uIManager.Get()) ui->Restart();
 }

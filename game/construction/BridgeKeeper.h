@@ -43,12 +43,19 @@ public:
     void Reviewed(const std::vector<float>& peaks, std::optional<size_t> broke, Bridge::Break place);
     // A drawn bar as a member of its bridge; nothing for a bar still being dragged.
     static std::optional<Bridge::Member> MemberOf(const Bar& bar, const BarCreator& creator);
+    // Reloads into build mode on that level and draws the bridge there, as "Edit bridge" does.
+    void Open(int level, Bridge bridge);
+
+    // The bars of this load's run, kept at Play; nothing before it.
+    const std::optional<Bridge>& runBridge() const { return run; }
+    // The bars as they stand before the run moves them, in drawing order, and the bars
+    // themselves in the same order.
+    static Bridge BarsStanding(std::vector<engine::Ref<Bar>>& bars);
 
 private:
     engine::Sequence Draw(Bridge bridge);
     void ShowOffer(bool on);
     void SetDrawing(bool on);
-    static Bridge BarsStanding(std::vector<engine::Ref<Bar>>& bars);
     static void ShowReview(const Bridge& bridge);
     static int LevelBuilt();
 

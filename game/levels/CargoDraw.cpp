@@ -44,7 +44,15 @@ void CargoDraw::Fix(Order kinds) {
     drawn.clear();
 }
 
+void CargoDraw::NewTrain() { drawn.clear(); }
+
 const std::vector<CargoDraw::Slot>& CargoDraw::Drawn() { return drawn; }
+
+CargoDraw::Order CargoDraw::DrawnOrder() {
+    Order order;
+    for (const Slot& slot : drawn) order.push_back(slot.kind);
+    return order;
+}
 
 std::vector<CargoDraw::Order> CargoDraw::Orders(const std::vector<Slot>& slots) {
     std::vector<Order> orders{Order{}};

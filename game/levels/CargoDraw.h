@@ -22,8 +22,12 @@ public:
     static size_t Next(const std::vector<Vehicle_Mat>& choices);
     // The kinds the next slots take (none: all random); starts a new record of slots.
     static void Fix(Order kinds);
-    // The slots drawn since the last Fix.
+    // A train is about to be loaded: the record starts again, the fixed kinds go on.
+    static void NewTrain();
+    // The slots of the last train loaded since the last Fix.
     static const std::vector<Slot>& Drawn();
+    // The kinds the last train's slots took, in train order.
+    static Order DrawnOrder();
     // Every order of kinds those slots can take, the first slot's kind changing slowest.
     static std::vector<Order> Orders(const std::vector<Slot>& slots);
     // The vehicles of an order by name, "Truck Tank".

@@ -15,6 +15,7 @@
 #include "game/construction/Point.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saves.h"
+#include "game/levels/CargoDraw.h"
 #include "game/levels/Level_pref.h"
 #include "game/levels/PassRating.h"
 #include "game/levels/SceneryPieces.h"
@@ -205,6 +206,7 @@ void LevelManager::RegisterStartPoints() {
 
 void LevelManager::BuildTrain(const Level& level) {
     if (!Testers_parent) return;
+    CargoDraw::NewTrain();
     for (size_t i = 0; i < level.vagons.size(); ++i) {
         if (!level.vagons[i]) continue;
         const float gap = i == 0 ? TrainAssembly::kFirstGap : TrainAssembly::kGap;

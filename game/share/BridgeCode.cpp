@@ -14,6 +14,7 @@ namespace {
 // Field widths, in bits. A bar's far end is written from its near one: no kind reaches
 // further than four units.
 constexpr int kLevel = 8, kCamHalves = 4, kWagonCount = 3, kWagonKind = 2, kMoney = 17;
+constexpr int kLoadCount = 4, kLoad = 3;
 constexpr int kOutcome = 2, kStars = 2, kArrival = 16, kBarCount = 12;
 constexpr int kKind = 3, kEnd = 6, kReach = 4;
 
@@ -60,7 +61,7 @@ std::string Bare(const std::string& text) {
 std::optional<std::string> BridgeCode::Text() const {
     CodeBits bits;
     bits.Put(CodeVersion::kCurrent, CodeAlphabet::kBits);
-    if (!WriteLevel(bits)) return std::nullopt;
+    if (!WriteLevel(bits) || !WriteLoads(bits)) return std::nullopt;
     const bool claimFits = PutField(bits, int(claim.outcome), kOutcome) && PutField(bits, claim.stars, kStars) &&
                            PutField(bits, claim.cost, kMoney) && PutField(bits, claim.arrival, kArrival);
     if (!claimFits || !WriteBars(bits)) return std::nullopt;
@@ -79,6 +80,13 @@ bool BridgeCode::WriteLevel(CodeBits& bits) const {
     for (const int kind : custom->wagons)
         if (kind >= CustomLevel::kWagonKinds || !PutField(bits, kind, kWagonKind)) return false;
     return PutField(bits, custom->budget, kMoney);
+}
+
+bool BridgeCode::WriteLoads(CodeBits& bits) const {
+    if (!PutField(bits, int(loads.size()), kLoadCount)) return false;
+    for (const int load : loads)
+        if (!PutField(bits, load, kLoad)) return false;
+    return true;
 }
 
 bool BridgeCode::WriteBars(CodeBits& bits) const {
@@ -105,7 +113,7 @@ BridgeCode::Reading BridgeCode::Read(const std::string& text, int levelCount) {
     if (version != CodeVersion::kCurrent) return {std::nullopt, Refusal::Damaged};
     std::optional<CodeBits> bits = CodeBits::FromText(code.substr(0, code.size() - CodeChecksum::kLetters));
     BridgeCode out;
-    if (!bits || !bits->Take(CodeAlphabet::kBits) || !out.ReadLevel(*bits) || !out.ReadClaim(*bits) || !out.ReadBars(*bits) ||
+    if (!bits || !bits->Take(CodeAlphabet::kBits) || !out.ReadLevel(*bits) || !out.ReadLoads(*bits) || !out.ReadClaim(*bits) || !out.ReadBars(*bits) ||
         !bits->AtEnd())
         return {std::nullopt, Refusal::Damaged};
     if (!out.custom && out.level >= levelCount) return {std::nullopt, Refusal::UnknownLevel};
@@ -129,6 +137,15 @@ bool BridgeCode::ReadLevel(CodeBits& bits) {
         if (!Take(bits, kWagonKind, kind) || kind >= CustomLevel::kWagonKinds) return false;
     if (!Take(bits, kMoney, c.budget)) return false;
     custom = c;
+    return true;
+}
+
+bool BridgeCode::ReadLoads(CodeBits& bits) {
+    size_t count = 0;
+    if (!Take(bits, kLoadCount, count)) return false;
+    loads.resize(count);
+    for (int& load : loads)
+        if (!Take(bits, kLoad, load)) return false;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/construction/Bridge.h"
 #include "game/share/CustomLevel.h"
@@ -31,6 +32,9 @@ public:
     int level = 0;
     std::optional<CustomLevel> custom;  // when set, the level played, and level is 0
     Bridge bridge;
+    // The vehicle each load slot of the sender's train took (a kind of CargoDraw), so that the
+    // same train crosses.
+    std::vector<int> loads;
     Claim claim;
     bool operator==(const BridgeCode&) const = default;
 
@@ -43,8 +47,10 @@ public:
 
 private:
     bool WriteLevel(class CodeBits& bits) const;
+    bool WriteLoads(CodeBits& bits) const;
     bool WriteBars(CodeBits& bits) const;
     bool ReadLevel(CodeBits& bits);
+    bool ReadLoads(CodeBits& bits);
     bool ReadClaim(CodeBits& bits);
     bool ReadBars(CodeBits& bits);
 };

@@ -65,6 +65,7 @@ int BridgeCodeCommand::Main(const std::vector<std::string>& args, engine::Comman
     code.bridge = bridge->second;
     CargoDraw::Fix({});
     code.claim = RunClaim::Of(BridgeRun::Play(host, *level, code.bridge, {}));
+    for (const size_t load : CargoDraw::DrawnOrder()) code.loads.push_back(int(load));
     if (claimed) {
         const int cost = code.claim.cost;
         code.claim = *claimed;

@@ -26,7 +26,7 @@ int PlayCodeCommand::Main(const std::vector<std::string>& args, engine::CommandH
         return 2;
     }
     const BridgeCode& code = *read.code;
-    CargoDraw::Fix({});
+    CargoDraw::Fix({code.loads.begin(), code.loads.end()});
     const BridgeRun::Result r = BridgeRun::Play(host, code.level, code.bridge, {});
     if (r.outcome == BridgeRun::Outcome::NotBuilt) {
         std::cout << "not built: " << r.why << "\n";

@@ -20,6 +20,7 @@ BridgeCode Sample() {
     BridgeCode c;
     c.level = 5;
     c.bridge.bars = {{0, {-6, -2}, {-3, -2}}, {1, {-6, -2}, {-5, -1}}, {3, {-5, -1}, {-1, -1}}, {2, {9, -5}, {5, -1}}};
+    c.loads = {1, 0, 2};
     c.claim = {Outcome::Passed, 3, 1234, 812};
     return c;
 }

@@ -1,6 +1,8 @@
-# The command line's codes: the code of level 5's pass bridge plays headless to the run it
-# claims; the naive bridge's code edited to claim that run does not; a mistyped code is refused.
-#   cmake -DTRESTLE=path/to/trestle -DSOURCE=source/dir -P play_code.cmake
+# Codes on level 5: the code of its pass bridge plays to the run it claims, headless on the
+# command line and pasted in the game, where the win panel says so; the naive bridge's code
+# edited to claim that run does not, and the loss panel says so (in Ukrainian); a cut code is
+# refused.
+#   cmake -DTRESTLE=path/to/trestle -DSOURCE=source/dir -DWORK=scratch/dir -P play_code.cmake
 function(code_of level name)
   execute_process(COMMAND ${TRESTLE} --bridge-code ${level} ${name} ${ARGN} WORKING_DIRECTORY ${SOURCE}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_QUIET)
@@ -31,3 +33,21 @@ code_of(5 naive --claim passed ${stars} ${step})
 expect_play(${code} 1 "sent: passed  stars ${stars}  cost [0-9]+  step ${step}\ndid not match\n")
 string(REGEX REPLACE ".$" "" cut ${pass_code})
 expect_play(${cut} 2 "refused: the code is damaged")
+
+# The same codes pasted in the game through the clipboard.
+function(expect_pasted name code language panel note)
+  file(WRITE ${WORK}/${name}.scn "prefs set-string Language \"${language}\"\nclipboard \"${code}\"\n"
+       "include ${SOURCE}/tests/scenarios/share/paste-play.scn\n"
+       "expect @Canvas/Game_Panel_Main/${panel}/CodeMatch.activeInHierarchy == true\n"
+       "expect @Canvas/Game_Panel_Main/${panel}/CodeMatch/Text.text == \"${note}\"\n")
+  execute_process(COMMAND ${TRESTLE} --headless --script ${WORK}/${name}.scn WORKING_DIRECTORY ${SOURCE}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${name}: the pasted code did not play as expected\n${out}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+expect_pasted(matched ${pass_code} English WinPan/Card "SAME RESULT AS THE SENDER'S")
+expect_pasted(forged ${code} Ukrainian LossPan "РЕЗУЛЬТАТ НЕ ЗБІГСЯ З ВІДПРАВНИКОМ")
