@@ -91,7 +91,19 @@ void RegisterKeeper(TypeRegistry& r) {
         .Op("EditBridge", &BridgeKeeper::EditBridge)
         .Op("Rebuild", &BridgeKeeper::Rebuild)
         .Order(110);
-    r.Component<StressView>("StressView").Slot("stressView", &StressView::stressView).Field("mark", &StressView::mark);
+    r.Component<StressView>("StressView")
+        .Slot("stressView", &StressView::stressView)
+        .Field("mark", &StressView::mark)
+        .Field("labels", &StressView::labels)
+        .Field("labelTemplate", &StressView::labelTemplate)
+        .Field("toggle", &StressView::toggle)
+        .Field("toggleImage", &StressView::toggleImage)
+        .Field("onColor", &StressView::onColor)
+        .Field("offColor", &StressView::offColor)
+        .Field("labelAbove", &StressView::labelAbove)
+        .Field("labelOffset", &StressView::labelOffset)
+        .Field("tint", &StressView::tint)
+        .Op("Toggle", &StressView::Toggle);
 }
 
 }  // namespace
