@@ -105,9 +105,12 @@ Point* BarCreator::NewPoint(Vec2 at) const {
 }
 
 void BarCreator::Update() {
-    if (!BarCreationStarted || !CurrentBar) return;
+    if (BarCreationStarted && CurrentBar) FollowPointer(DragPointer());
+}
+
+Vec2 BarCreator::DragPointer() const {
     auto* events = engine::EventSystem::Current();
-    FollowPointer(events ? events->pointerPosition(dragPointer) : engine::Input::mousePosition());
+    return events ? events->pointerPosition(dragPointer) : engine::Input::mousePosition();
 }
 
 void BarCreator::FollowPointer(Vec2 screen) {
@@ -132,17 +135,23 @@ void BarCreator::OnPointerUp(const engine::PointerEventData& e) {
     }
     // A quick flick may be released before any frame has stretched the bar.
     FollowPointer(e.position);
-    if (!BelowBuildLimit(ToWorld(e.position))) return RejectWithMessage("place_fail");
+    const Release verdict = Judge(e.position);
+    if (verdict == Release::above_limit) return RejectWithMessage("place_fail");
     if (e.button != 0) return;
-    const Vec2 r = ToGrid(e.position);
-    if ((r - Cur_Start_Pos).SqrLength() < 9.9999994e-11f) {
+    if (verdict == Release::cancel) {
         BarCreationStarted = false;
         DeleteCurrentBar();
         return;
     }
-    // A second bar on the same two points would be paid for and change nothing.
-    if (SameAsJoined()) return RejectWithMessage("place_fail");
-    if (!IsRoad(CurrentBar.Get()) || ReleaseOnRoadRules(r)) pointup_help(false);
+    if (verdict == Release::same_points) return RejectWithMessage("place_fail");
+    if (verdict == Release::off_row) return RejectWithMessage("place_fail");
+    // Drawn from right to left a road stands at 180 degrees; the deck lies flat either way.
+    if (IsRoad(CurrentBar.Get())) CurrentBar->transform()->SetRotation(engine::Quat::Identity());
+    if (verdict == Release::off_deck || verdict == Release::beyond_anchors) {
+        Log::Line("DELETE");
+        return pointup_help(true);
+    }
+    pointup_help(false);
 }
 
 void BarCreator::CancelDrag() {
@@ -162,21 +171,24 @@ bool BarCreator::SameAsJoined() const {
     return false;
 }
 
-// The deck rules of a road bar; false when the bar has been rejected.
-bool BarCreator::ReleaseOnRoadRules(Vec2 r) {
-    if (r.y != Cur_Start_Pos.y) {
-        RejectWithMessage("place_fail");
-        return false;
+BarCreator::Release BarCreator::Judge(Vec2 screen) const {
+    if (!BelowBuildLimit(ToWorld(screen))) return Release::above_limit;
+    const Vec2 r = ToGrid(screen);
+    if ((r - Cur_Start_Pos).SqrLength() < 9.9999994e-11f) return Release::cancel;
+    // A second bar on the same two points would be paid for and change nothing.
+    if (SameAsJoined()) return Release::same_points;
+    if (!CurrentBar) return Release::join;
+    const bool road = IsRoad(CurrentBar.Get());
+    if (road) {
+        if (r.y != Cur_Start_Pos.y) return Release::off_row;
+        const float row = PointStartLeft ? PointStartLeft->transform()->position().y : NAN;
+        if (CurrentBar->transform()->position().y != row) return Release::off_deck;
+        if (!WithinAnchors()) return Release::beyond_anchors;
     }
-    // Drawn from right to left it stands at 180 degrees; the deck lies flat either way.
-    CurrentBar->transform()->SetRotation(engine::Quat::Identity());
-    const float row = PointStartLeft ? PointStartLeft->transform()->position().y : NAN;
-    if (CurrentBar->transform()->position().y != row || !WithinAnchors()) {
-        Log::Line("DELETE");
-        pointup_help(true);
-        return false;
-    }
-    return true;
+    if (!CanPay(CurrentBar->gameObject()->tag == "Carbon")) return Release::no_money;
+    const auto* deck = road ? CurrentBar->GetComponent<sizeControl>() : nullptr;
+    if (deck && deck->RoadBelow()) return Release::road_below;
+    return Release::join;
 }
 
 bool BarCreator::WithinAnchors() const {
@@ -202,8 +214,12 @@ void BarCreator::pointup_help(bool fail) {
     StartSequence(help_fail(last));
 }
 
+bool BarCreator::CanPay(bool carb) const {
+    return myGameManager && myGameManager->CanPlaceItem(CurrentBar->actualCost, carb);
+}
+
 void BarCreator::carbon_help(bool carb) {
-    if (!myGameManager || !myGameManager->CanPlaceItem(CurrentBar->actualCost, carb)) {
+    if (!CanPay(carb)) {
         Show("no_money");
         FinishBarCreation(false);
         BarCreationStarted = false;

@@ -57,6 +57,13 @@ public:
     // Ends a drag in progress as a tap would: no bar, nothing paid, a fresh point freed.
     void CancelDrag();
 
+    // What a release of the drag at a screen point would do, by the very tests the release
+    // makes, in their order; the drag's loose end must already follow that point.
+    enum class Release { join, cancel, above_limit, same_points, off_row, off_deck, beyond_anchors, no_money, road_below };
+    Release Judge(engine::Vec2 screen) const;
+    // Where the pointer of the drag under way is now, in screen pixels.
+    engine::Vec2 DragPointer() const;
+
 private:
     // What one joining did, so that the undo takes back exactly that, whatever later
     // drags leave in the Current fields.
@@ -71,8 +78,8 @@ private:
     void StartBarCreation(engine::Vec2 StartPosition);
     Point* NewPoint(engine::Vec2 at) const;
     void FollowPointer(engine::Vec2 screen);
-    bool ReleaseOnRoadRules(engine::Vec2 r);
     bool WithinAnchors() const;
+    bool CanPay(bool carb) const;
     void RejectWithMessage(const char* key);
     void pointup_help(bool fail);
     void carbon_help(bool carb);

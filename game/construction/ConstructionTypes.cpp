@@ -6,6 +6,7 @@
 #include "game/construction/BridgeKeeper.h"
 #include "game/construction/Change_Pos_One.h"
 #include "game/construction/ConstructionArea.h"
+#include "game/construction/DragPreview.h"
 #include "game/construction/LoosePoints.h"
 #include "game/construction/Point.h"
 #include "game/construction/StressView.h"
@@ -106,6 +107,22 @@ void RegisterKeeper(TypeRegistry& r) {
         .Op("Toggle", &StressView::Toggle);
 }
 
+void RegisterPreview(TypeRegistry& r) {
+    r.Component<DragPreview>("DragPreview")
+        .Field("reach", &DragPreview::reach)
+        .Field("costTag", &DragPreview::costTag)
+        .Field("costText", &DragPreview::costText)
+        .Field("coin", &DragPreview::coin)
+        .Field("gem", &DragPreview::gem)
+        .Field("reasonTag", &DragPreview::reasonTag)
+        .Field("reasonText", &DragPreview::reasonText)
+        .Field("refused", &DragPreview::refused)
+        .Field("costLift", &DragPreview::costLift)
+        .Field("reasonDrop", &DragPreview::reasonDrop)
+        .Field("reasonPadding", &DragPreview::reasonPadding)
+        .Field("warning", &DragPreview::warning);
+}
+
 }  // namespace
 
 void RegisterConstructionTypes() {
@@ -114,6 +131,7 @@ void RegisterConstructionTypes() {
     RegisterBars(r);
     RegisterCreator(r);
     RegisterKeeper(r);
+    RegisterPreview(r);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/construction/sizeControl.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
@@ -62,23 +63,41 @@ void sizeControl::OnCollisionEnter2D(const engine::Collision2D& collision) {
 
 void sizeControl::CheckRay() {
     if (gameObject()->layer != kRoadLayer) return;
-    const engine::Vec2 p = transform()->position().XY();
-    const float w = sp_ren ? sp_ren->size.x : 0.f;
-    const engine::Vec2 down = -transform()->up().XY();
-    hit1 = engine::Physics2D::RaycastAll({p.x + w / 3, p.y}, down);
-    hit2 = engine::Physics2D::RaycastAll({p.x - w / 3, p.y}, down);
-    hit3 = engine::Physics2D::RaycastAll(p, down);
+    Probes probes = Probe(-transform()->up().XY());
+    hit1 = std::move(probes[0]);
+    hit2 = std::move(probes[1]);
+    hit3 = std::move(probes[2]);
     // The first probe that meets another road bar settles it.
     if (!FindRoadIn(hit1, "1") && !FindRoadIn(hit2, "2")) FindRoadIn(hit3, "2");
+}
+
+bool sizeControl::RoadBelow() const {
+    if (gameObject()->layer != kRoadLayer) return false;
+    for (const auto& hits : Probe({0, -1}))
+        for (const engine::RaycastHit2D& hit : hits)
+            if (IsOtherRoad(hit)) return true;
+    return false;
+}
+
+// All three rays are cast before any is looked at.
+sizeControl::Probes sizeControl::Probe(engine::Vec2 down) const {
+    const engine::Vec2 p = transform()->position().XY();
+    const float w = sp_ren ? sp_ren->size.x : 0.f;
+    return {engine::Physics2D::RaycastAll({p.x + w / 3, p.y}, down),
+            engine::Physics2D::RaycastAll({p.x - w / 3, p.y}, down), engine::Physics2D::RaycastAll(p, down)};
+}
+
+bool sizeControl::IsOtherRoad(const engine::RaycastHit2D& hit) const {
+    const engine::GameObject* other = hit.collider ? hit.collider->gameObject() : nullptr;
+    return other && other->layer == kRoadLayer && other != gameObject();
 }
 
 bool sizeControl::FindRoadIn(const std::vector<engine::RaycastHit2D>& hits, const char* probe) {
     bool found = false;
     for (const engine::RaycastHit2D& hit : hits) {
-        engine::GameObject* other = hit.collider ? hit.collider->gameObject() : nullptr;
-        if (!other || other->layer != kRoadLayer || other == gameObject()) continue;
+        if (!IsOtherRoad(hit)) continue;
         engine::Log::Line(probe);
-        engine::Log::Line(other->tag);
+        engine::Log::Line(hit.collider->gameObject()->tag);
         collis_on = true;
         found = true;
     }

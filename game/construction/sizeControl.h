@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/physics/RaycastHit2D.h"
@@ -37,8 +38,14 @@ public:
     // The deck pieces that fit the bar's length now; the joining calls it last, so a bar
     // joined before any frame has sized it still gets its deck.
     void SizeDeck();
+    // Whether another road bar lies under this one as it would lie once placed (flat),
+    // by the same probes as CheckRay; changes nothing.
+    bool RoadBelow() const;
 
 private:
+    using Probes = std::array<std::vector<engine::RaycastHit2D>, 3>;  // right, left, middle
+    Probes Probe(engine::Vec2 down) const;
+    bool IsOtherRoad(const engine::RaycastHit2D& hit) const;
     void ShowDeck(float width);
     bool FindRoadIn(const std::vector<engine::RaycastHit2D>& hits, const char* probe);
 };

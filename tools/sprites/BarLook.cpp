@@ -100,4 +100,15 @@ art::Paint::Source BarLook::Carbon() {
     };
 }
 
+art::Paint::Source BarLook::Refused() {
+    return [](Vec2 p) {
+        float x = Wrapped(p.x), y = p.y;
+        const Color red = Color::Hex(0xE53935);
+        // Stripes at 45 degrees, 32 pixels apart, so they meet across the strip's repeat.
+        const bool stripe = std::fmod(x + y, 32.f) < 12;
+        Color c = stripe ? Color::Hex(0xFFE1DC) : red;
+        return Outlined(Bevel(c, y), y);
+    };
+}
+
 }  // namespace sprites

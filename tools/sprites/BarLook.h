@@ -15,6 +15,8 @@ public:
     static art::Paint::Source Wood();
     static art::Paint::Source Steel();
     static art::Paint::Source Carbon();
+    // A bar whose release would be refused: red with light diagonal stripes.
+    static art::Paint::Source Refused();
 };
 
 }  // namespace sprites

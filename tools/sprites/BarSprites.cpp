@@ -53,6 +53,7 @@ void BarSprites::Write(const art::SpriteWriter& out) {
         out.Save("bar_" + kind, Strip(look));
         out.Save("bar_button_" + kind, ToolbarTile(look));
     }
+    out.Save("bar_refused", Strip(BarLook::Refused()));
 }
 
 }  // namespace sprites

@@ -11,6 +11,7 @@ using art::Shape;
 namespace {
 
 constexpr int kGridCell = 64;  // pixels, and so pixels per world unit
+constexpr int kReachRing = 256;  // pixels across
 
 Canvas Anchor(Color ring) {
     Canvas c(64, 64);
@@ -50,6 +51,18 @@ Canvas Burst() {
     return c;
 }
 
+// Two units across: scaled by a kind's longest bar, it marks how far a drag can reach.
+// A faint disc under a ring of dashes, so the grid shows through.
+Canvas ReachRing() {
+    Canvas c(kReachRing, kReachRing);
+    const float r = kReachRing / 2.f - 4;
+    c.Fill(Shape::Circle(c.Centre(), r), Color::White(0.12f));
+    constexpr int kDashes = 40;
+    constexpr float kStep = 2 * 3.14159265f / kDashes;
+    for (int i = 0; i < kDashes; ++i) c.Fill(Shape::Arc(c.Centre(), r, 1.8f, i * kStep, (i + 0.55f) * kStep), Color::White());
+    return c;
+}
+
 }  // namespace
 
 void ConstructionSprites::Write(const art::SpriteWriter& out) {
@@ -62,6 +75,7 @@ void ConstructionSprites::Write(const art::SpriteWriter& out) {
     Canvas cell(kGridCell, kGridCell);
     cell.Fill(Shape::Circle(cell.Centre(), 4.5f), Color::White(), 1.5f);
     out.SaveScaled("grid_cell", cell, kGridCell);
+    out.SaveScaled("reach_ring", ReachRing(), kReachRing / 2);
 }
 
 }  // namespace sprites

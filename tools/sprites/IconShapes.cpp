@@ -109,4 +109,11 @@ Shape IconShapes::Check() {
     return Shape::Segment({30, 66}, {54, 90}, 10) | Shape::Segment({54, 90}, {98, 40}, 10);
 }
 
+// A tilted eraser block, its rubber tip set off by a gap, over the line it wipes.
+Shape IconShapes::Eraser() {
+    const Vec2 c{64, 54};
+    Shape block = Shape::Box(c, {42, 21}, 8) - Shape::Segment({c.x - 12, c.y - 30}, {c.x - 12, c.y + 30}, 3.5f);
+    return block.Rotated(c, -40 * kDeg) | Shape::Segment({26, 110}, {102, 110}, 6);
+}
+
 }  // namespace sprites

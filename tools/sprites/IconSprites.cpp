@@ -15,7 +15,7 @@ void IconSprites::Write(const art::SpriteWriter& out) {
         {"icon_sound_off", IconShapes::SoundOff()},  {"icon_music", IconShapes::Music()},
         {"icon_close", IconShapes::Close()},         {"icon_back", IconShapes::Back()},
         {"icon_lock", IconShapes::Lock()},           {"icon_gem", IconShapes::Gem()},
-        {"icon_star", IconShapes::Star()},
+        {"icon_star", IconShapes::Star()},           {"icon_eraser", IconShapes::Eraser()},
     };
     for (const auto& [name, shape] : icons) {
         art::Canvas c(128, 128);
