@@ -15,3 +15,8 @@ for scn in shoot construction run desktop keep costs review; do
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$trestle" --size "$size" --script "$script" > /dev/null 2>&1
   done
 done
+# The narrow windows, at their own sizes.
+for size in 720x1280 900x600; do
+  sed "s/SIZE/$size/g" docs/screens/narrow.scn > "$script"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$trestle" --size "$size" --script "$script" > /dev/null 2>&1
+done

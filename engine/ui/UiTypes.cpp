@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneTypes.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/AspectGate.h"
 #include "engine/ui/BoundCall.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -31,6 +32,7 @@ void RegisterLayout(TypeRegistry& r) {
         .Field("referenceResolution", &Canvas::referenceResolution);
     r.Component<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
     r.Component<ShownInReplays>("ShownInReplays");
+    r.Component<AspectGate>("AspectGate").Field("card", &AspectGate::card).Field("minAspect", &AspectGate::minAspect);
     r.Component<GridLayout>("GridLayout")
         .Field("cellSize", &GridLayout::cellSize)
         .Field("spacing", &GridLayout::spacing)
