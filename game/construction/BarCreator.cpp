@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
 #include "game/construction/GridSnap.h"
+#include "game/construction/Strengthening.h"
 #include "game/construction/sizeControl.h"
 #include "game/core/GameManager.h"
 #include "game/ui/LocalisedTexts.h"
@@ -211,7 +212,7 @@ void BarCreator::pointup_help(bool fail) {
     if (!fail) return carbon_help(CurrentBar->gameObject()->tag == "Carbon");
     FinishBarCreation(false);
     BarCreationStarted = false;
-    StartSequence(help_fail(last));
+    StartRemoval();
 }
 
 bool BarCreator::CanPay(bool carb) const {
@@ -223,7 +224,7 @@ void BarCreator::carbon_help(bool carb) {
         Show("no_money");
         FinishBarCreation(false);
         BarCreationStarted = false;
-        StartSequence(help_fail(last));
+        StartRemoval();
         return;
     }
     FinishBarCreation(true);
@@ -232,7 +233,7 @@ void BarCreator::carbon_help(bool carb) {
             deck->CheckRay();
             if (deck->collis_on) {
                 Log::Line("DestroyCurBar");
-                StartSequence(help_fail(last));
+                StartRemoval();
             }
         }
     BarCreationStarted = false;
@@ -244,7 +245,7 @@ void BarCreator::FinishBarCreation(bool budget) {
     if (CurrentStartPoint) CurrentStartPoint->ConnectedBars.emplace_back(CurrentBar);
     if (CurrentEndPoint) CurrentEndPoint->ConnectedBars.emplace_back(CurrentBar);
     ConnectJoints();
-    last = Joining{CurrentBar, CurrentStartPoint, CurrentEndPoint, budget, {}};
+    last = Joining{CurrentBar, CurrentStartPoint, CurrentEndPoint, budget};
     const bool carbon = CurrentBar->gameObject()->tag == "Carbon";
     if (budget && myGameManager) myGameManager->UpdateBudget(CurrentBar->actualCost, carbon);
     // Only a gem bar that was paid for strengthens the deck, or rejected ones would do it free.
@@ -284,14 +285,17 @@ void BarCreator::ConnectJoints() {
 
 void BarCreator::Strengthen(Point* end) {
     if (!end) return;
+    const std::vector<Strengthening*> others = GemBars();
+    auto* raised = CurrentBar->gameObject()->AddComponent<Strengthening>();
     for (const auto& bar : end->ConnectedBars) {
         if (!bar || bar->gameObject()->tag != "Road") continue;
-        for (const auto& joint : {bar->StartJoint, bar->EndJoint}) {
-            if (!joint) continue;
-            last.strengthened.emplace_back(joint, joint->breakForce());
-            joint->SetBreakForce(kStrengthened);
-        }
+        for (const auto& joint : {bar->StartJoint, bar->EndJoint})
+            if (joint) raised->Raise(*joint, kStrengthened, others);
     }
+}
+
+std::vector<Strengthening*> BarCreator::GemBars() const {
+    return barParent ? barParent->gameObject()->GetComponentsInChildren<Strengthening>() : std::vector<Strengthening*>{};
 }
 
 void BarCreator::DeleteCurrentBar() {
@@ -313,9 +317,15 @@ void BarCreator::Forget(Point* point) {
     if (it != GameManager::AllPoints.end() && it->second == point) GameManager::AllPoints.erase(it);
 }
 
+void BarCreator::StartRemoval() {
+    ++removalsDue;
+    StartSequence(help_fail(last));
+}
+
 // The rejected bar is the one taken away, even if another was joined in the meantime.
 engine::Sequence BarCreator::help_fail(Joining rejected) {
     co_await engine::NextFrame{};
+    --removalsDue;
     last = std::move(rejected);
     TakeBack();
 }
@@ -326,7 +336,31 @@ void BarCreator::Back_Last_Motion() {
 }
 
 void BarCreator::TakeBack() {
-    const Joining j = last;
+    TakeAway(last);
+    can_back_motion = false;
+    ShowUndo(false);
+    Refund(last);
+}
+
+void BarCreator::Erase(Bar* bar) {
+    if (!bar || BarCreationStarted || removalsDue > 0) return;
+    Joining j{bar, nullptr, nullptr, true};
+    // Its two points are the registered ones that hold it.
+    for (const auto& [at, point] : GameManager::AllPoints) {
+        if (!point || std::find(point->ConnectedBars.begin(), point->ConnectedBars.end(), bar) == point->ConnectedBars.end())
+            continue;
+        (j.start ? j.end : j.start) = point;
+    }
+    if (last.bar.Get() == bar) {
+        can_back_motion = false;
+        ShowUndo(false);
+    }
+    TakeAway(j);
+    RefundOwn(*bar);
+    TapSound();
+}
+
+void BarCreator::TakeAway(const Joining& j) const {
     if (j.bar) {
         gameObject()->scene()->Destroy(j.bar->gameObject());
         Log::Line("Destroy " + j.bar->gameObject()->name);
@@ -335,12 +369,8 @@ void BarCreator::TakeBack() {
     RemoveFrom(j.end.Get(), j.bar.Get());
     FreeIfBare(j.start.Get());
     FreeIfBare(j.end.Get());
-    can_back_motion = false;
-    ShowUndo(false);
     // The strength a gem bar gave goes with it.
-    for (const auto& [joint, force] : j.strengthened)
-        if (joint) joint->SetBreakForce(force);
-    Refund(j);
+    if (const auto* raised = j.bar ? j.bar->GetComponent<Strengthening>() : nullptr) raised->Lower(GemBars());
 }
 
 void BarCreator::RemoveFrom(Point* point, const Bar* bar) {
@@ -357,6 +387,16 @@ void BarCreator::FreeIfBare(Point* point) const {
     if (point->rbd->bodyType() == engine::RigidbodyType2D::Static) return;
     Forget(point);
     point->gameObject()->scene()->Destroy(point->gameObject());
+}
+
+// The eraser's refund is no payment: the undo still gives back the last one.
+void BarCreator::RefundOwn(const Bar& bar) {
+    GameManager* gm = GameManager::gameManager.Get();
+    if (!gm) return;
+    const bool gems = bar.gameObject()->tag == "Carbon";
+    const float lastPaid = gm->LastPrice;
+    gm->UpdateBudget(-bar.actualCost, gems);
+    gm->LastPrice = lastPaid;
 }
 
 void BarCreator::Refund(const Joining& j) const {

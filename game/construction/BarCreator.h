@@ -17,6 +17,7 @@
 namespace game {
 
 class GameManager;
+class Strengthening;
 
 // Turns touches in the build view into bars of the selected kind: a press starts a bar on
 // the grid, each frame stretches it to the pointer, and the release places, pays for,
@@ -56,6 +57,10 @@ public:
     void Back_Last_Motion();
     // Ends a drag in progress as a tap would: no bar, nothing paid, a fresh point freed.
     void CancelDrag();
+    // Takes any joined bar away as the undo takes the last one, with its own price back; the
+    // undo keeps its one step unless that step was this bar. Nothing while a bar is drawn or
+    // a refused one waits to go.
+    void Erase(Bar* bar);
 
     // What a release of the drag at a screen point would do, by the very tests the release
     // makes, in their order; the drag's loose end must already follow that point.
@@ -72,7 +77,6 @@ private:
         engine::Ref<Point> start;
         engine::Ref<Point> end;
         bool paid = false;
-        std::vector<std::pair<engine::Ref<engine::HingeJoint2D>, engine::ForceLimit>> strengthened;
     };
 
     void StartBarCreation(engine::Vec2 StartPosition);
@@ -89,15 +93,20 @@ private:
     void ConnectJoints();
     void Strengthen(Point* end);
     engine::Sequence help_fail(Joining rejected);
+    void StartRemoval();
     void TakeBack();
+    void TakeAway(const Joining& j) const;
+    std::vector<Strengthening*> GemBars() const;
     static void RemoveFrom(Point* point, const Bar* bar);
     void FreeIfBare(Point* point) const;
     static void CancelPoint(Point* point, const char* line);
     static void Forget(Point* point);
     void Refund(const Joining& j) const;
+    static void RefundOwn(const Bar& bar);
     void ShowUndo(bool available) const;
 
     Joining last;
+    int removalsDue = 0;  // refused bars that go at the next frame
     int dragPointer = 0;  // the finger or mouse that started the drag
 };
 

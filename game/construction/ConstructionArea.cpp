@@ -1,6 +1,7 @@
 #include "game/construction/ConstructionArea.h"
 
 #include "game/construction/BarCreator.h"
+#include "game/construction/BarEraser.h"
 #include "engine/scene/Events.h"
 
 namespace game {
@@ -11,6 +12,11 @@ constexpr int kPanButton = 1;
 }  // namespace
 
 void ConstructionArea::OnPointerDown(const engine::PointerEventData& e) {
+    // With the eraser in hand a tap takes a bar away and draws none.
+    if (BarEraser::barEraser && BarEraser::barEraser->armed) {
+        if (e.button == 0) BarEraser::barEraser->Tap(e.position);
+        return;
+    }
     if (BarCreator::barCreator && e.button != kPanButton) BarCreator::barCreator->OnPointerDown(e);
 }
 

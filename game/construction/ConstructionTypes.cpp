@@ -3,12 +3,14 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/construction/Bar.h"
 #include "game/construction/BarCreator.h"
+#include "game/construction/BarEraser.h"
 #include "game/construction/BridgeKeeper.h"
 #include "game/construction/Change_Pos_One.h"
 #include "game/construction/ConstructionArea.h"
 #include "game/construction/DragPreview.h"
 #include "game/construction/LoosePoints.h"
 #include "game/construction/Point.h"
+#include "game/construction/Strengthening.h"
 #include "game/construction/StressView.h"
 #include "game/construction/sizeControl.h"
 #include "game/core/GameManager.h"
@@ -107,6 +109,17 @@ void RegisterKeeper(TypeRegistry& r) {
         .Op("Toggle", &StressView::Toggle);
 }
 
+void RegisterEraser(TypeRegistry& r) {
+    r.Component<BarEraser>("BarEraser")
+        .Slot("barEraser", &BarEraser::barEraser)
+        .Field("button", &BarEraser::button)
+        .Field("reach", &BarEraser::reach)
+        .Field("armed", &BarEraser::armed)
+        .Op("Toggle", &BarEraser::Toggle)
+        .Op("Disarm", &BarEraser::Disarm);
+    r.Component<Strengthening>("Strengthening");
+}
+
 void RegisterPreview(TypeRegistry& r) {
     r.Component<DragPreview>("DragPreview")
         .Field("reach", &DragPreview::reach)
@@ -132,6 +145,7 @@ void RegisterConstructionTypes() {
     RegisterCreator(r);
     RegisterKeeper(r);
     RegisterPreview(r);
+    RegisterEraser(r);
 }
 
 }  // namespace game
