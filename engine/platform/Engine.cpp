@@ -89,10 +89,7 @@ void Engine::OneFrame(double realDelta) {
     live->RunPendingStarts();                                   // 1. start steps due
     RunFixedSteps();                                            // 2. physics steps
     auto pointer = Input::TakeEvents();                         // 3. pointer events
-    bool captured = false;
-    for (auto& s : subsystems) captured = captured || s->CapturesPointer();
-    for (auto& s : subsystems)
-        if (!captured || s->CapturesPointer()) s->PointerPhase(pointer);
+    for (auto& s : subsystems) s->PointerPhase(pointer);
     live->UpdateAll();                                          // 4. per-frame updates
     scheduler.ResumeDue();                                      // 5. timed sequences
     for (auto& s : subsystems) s->LateUpdate();

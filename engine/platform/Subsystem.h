@@ -13,8 +13,6 @@ public:
     virtual void FixedStep(float /*dt*/) {}
     // The pointer phase: route this frame's presses, moves and releases.
     virtual void PointerPhase(const std::vector<PointerInput>& /*events*/) {}
-    // While true, pointer input goes to the capturing subsystems alone (a full-screen advert).
-    virtual bool CapturesPointer() const { return false; }
     // After Update and the sequences, before destructions.
     virtual void LateUpdate() {}
     virtual void Draw() {}
