@@ -15,6 +15,7 @@
 #include "game/construction/Point.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saves.h"
+#include "game/levels/BarKindUnlock.h"
 #include "game/levels/CargoDraw.h"
 #include "game/levels/Level_pref.h"
 #include "game/levels/PassRating.h"
@@ -57,9 +58,6 @@ constexpr std::array<CameraLayout, 7> kLayouts{{
 // Stars a level needs before it opens: its index, twice that from level 10 on.
 int StarsNeeded(int i) { return i < 10 ? i : 2 * i; }
 int NeedFactor(int i) { return i < 10 ? 1 : 2; }
-
-// The level index from which each bar-kind button of the toolbar is available.
-constexpr std::array<int, 4> kBarKindFromLevel{0, 5, 15, 5};
 
 template <class T>
 T At(const std::vector<T>& list, int i) {
@@ -227,8 +225,9 @@ void LevelManager::UnlockBarKinds() {
     for (const auto& button : Bar_Btns)
         if (button) SetBarButton(*button, false, {0.5f, 0.5f, 0.5f, 1});
     const int current = Prefs::GetInt("CurLevel");
-    for (size_t i = 0; i < kBarKindFromLevel.size() && i < Bar_Btns.size(); ++i)
-        if (Bar_Btns[i] && current >= kBarKindFromLevel[i]) SetBarButton(*Bar_Btns[i], true, {255, 255, 255, 255});
+    const auto& from = BarKindUnlock::fromLevel;
+    for (size_t i = 0; i < from.size() && i < Bar_Btns.size(); ++i)
+        if (Bar_Btns[i] && current >= from[i]) SetBarButton(*Bar_Btns[i], true, {255, 255, 255, 255});
     if (UIManager* ui = UIManager::uIManager.Get()) ui->ShowSelectedKind();
 }
 

@@ -4,6 +4,8 @@
 #include "game/construction/BarCreator.h"
 #include "game/ui/BuildViewZoom.h"
 #include "game/ui/Education.h"
+#include "game/ui/GemBalance.h"
+#include "game/ui/KindButton.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/LocalisedLabel.h"
 #include "game/ui/ProjectPage.h"
@@ -143,6 +145,25 @@ void InterfaceTypes::PressedBtnType() {
     TypeRegistry::Get().Component<PressedBtn>("PressedBtn").Field("pressed", &PressedBtn::pressed);
 }
 
+namespace {
+
+void RegisterToolbarTells() {
+    TypeRegistry::Get()
+        .Component<KindButton>("KindButton")
+        .Field("kind", &KindButton::kind)
+        .Field("lock", &KindButton::lock)
+        .Field("tip", &KindButton::tip)
+        .Field("tipPrice", &KindButton::tipPrice)
+        .Field("tipReach", &KindButton::tipReach)
+        .Field("tipCoin", &KindButton::tipCoin)
+        .Field("tipGem", &KindButton::tipGem)
+        .Field("holdSeconds", &KindButton::holdSeconds)
+        .Field("tipLift", &KindButton::tipLift);
+    TypeRegistry::Get().Component<GemBalance>("GemBalance").Field("label", &GemBalance::label);
+}
+
+}  // namespace
+
 void RegisterInterfaceTypes() {
     auto ui = TypeRegistry::Get().Component<UIManager>("UIManager");
     InterfaceTypes::UIManagerFields(ui);
@@ -168,6 +189,7 @@ void RegisterInterfaceTypes() {
         .Op("writing", &ReplayShare::writing)
         .Op("replayFrames", &ReplayShare::replayFrames);
     TypeRegistry::Get().Component<SavingNotice>("SavingNotice");
+    RegisterToolbarTells();
 }
 
 }  // namespace game
