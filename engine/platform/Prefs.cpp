@@ -59,14 +59,16 @@ std::string FolderOf(const std::string& path) {
 }
 
 // A lock held elsewhere, or one that is there and cannot be opened, may be another copy's.
+bool OtherCopy(int lockError) { return lockError == EWOULDBLOCK || lockError == EEXIST; }
+
 Prefs::Notice LockNotice(int error, const std::string& path) {
     using Kind = Prefs::Notice::Kind;
-    if (error == EWOULDBLOCK || error == EEXIST) return {Kind::OtherCopy, FileTrouble::Other, FolderOf(path)};
+    if (OtherCopy(error)) return {Kind::OtherCopy, FileTrouble::Other, FolderOf(path)};
     return {Kind::NotSaved, FileTroubleOf(error), FolderOf(path)};
 }
 
 std::string LockLine(int error, const std::string& path) {
-    if (error == EWOULDBLOCK || error == EEXIST)
+    if (OtherCopy(error))
         return "Prefs: another copy of the program is using " + path +
                "; this copy will not save anything until it is the only one";
     return "Prefs: cannot lock " + path + " (" + std::strerror(error) + "); nothing is saved until it can be";
