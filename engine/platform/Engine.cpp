@@ -75,6 +75,8 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::Frame(double realDelta) {
+    if (++drawnSinceFrame < Time::drawnFramesPerFrame) return;
+    drawnSinceFrame = 0;
     for (int i = 0; i < std::max(1, Time::framesPerFrame); ++i) OneFrame(realDelta);
 }
 

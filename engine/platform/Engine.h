@@ -51,7 +51,8 @@ public:
     int currentSceneIndex() const { return currentIndex; }
 
     // One frame of realDelta seconds (headless runs pass exactly 1/60); Time::framesPerFrame
-    // of them when fast-forwarding.
+    // of them when fast-forwarding, and none on all but one of Time::drawnFramesPerFrame
+    // calls in slow motion.
     void Frame(double realDelta);
     // Drawing is separate so that a window can present and a screenshot can read back.
     // A headless engine draws nothing: the frame's outcome never depends on its picture.
@@ -79,6 +80,7 @@ private:
     int currentIndex = -1;
     int pendingLoad = -1;
     double fixedOwed = 0;
+    int drawnSinceFrame = 0;  // calls of Frame since the last one that ran frames
     bool headless = false;
     bool quitAsked = false;
     Engine* previous = nullptr;

@@ -184,6 +184,7 @@ PathNode ScenePath::TimeMember(const std::string& name) {
     if (name == "fixedDeltaTime") return Number(&Time::fixedDeltaTime, true, at);
     if (name == "targetFrameRate") return Number(&Time::targetFrameRate, true, at);
     if (name == "framesPerFrame") return Number(&Time::framesPerFrame, true, at);
+    if (name == "drawnFramesPerFrame") return Number(&Time::drawnFramesPerFrame, true, at);
     if (name == "deltaTime") return Number(&Time::deltaTime, false, at);
     if (name == "unscaledDeltaTime") return Number(&Time::unscaledDeltaTime, false, at);
     if (name == "time") return Number(&Time::time, false, at);

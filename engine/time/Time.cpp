@@ -14,6 +14,7 @@ void Time::Reset() {
     frameCount = 0;
     targetFrameRate = 60;
     framesPerFrame = 1;
+    drawnFramesPerFrame = 1;
     inFixedStep = false;
 }
 

@@ -19,6 +19,9 @@ public:
     // Whole frames run for each frame drawn (fast-forward). Every frame is one as at 1x, with
     // its own fixed steps, updates and sequences, so a run comes out the same at any speed.
     static inline int framesPerFrame = 1;
+    // Drawn frames for each frame run (slow motion): the frames between run nothing, so the
+    // run is the same frames as at 1x, only seen longer.
+    static inline int drawnFramesPerFrame = 1;
     static inline bool inFixedStep = false;
 
     static void Reset();

@@ -29,8 +29,14 @@ bool KeyShortcut::Tappable(const Button& b) {
 void KeyShortcut::Update() {
     if (!button || !Input::KeyPressed(key, ctrl) || !Tappable(*button)) return;
     Input::TakeKey(key, ctrl);
-    if (quit) Engine::Current().RequestQuit();
-    else button->Click();
+    if (quit) {
+        Engine::Current().RequestQuit();
+    } else if (!onKey.empty()) {
+        const auto calls = onKey;  // a call may take this shortcut away
+        for (const BoundCall& call : calls) call.Invoke();
+    } else {
+        button->Click();
+    }
 }
 
 }  // namespace engine

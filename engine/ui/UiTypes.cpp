@@ -86,7 +86,8 @@ void RegisterControls(TypeRegistry& r) {
         .Field("key", &KeyShortcut::key)
         .Field("ctrl", &KeyShortcut::ctrl)
         .Field("quit", &KeyShortcut::quit)
-        .Field("button", &KeyShortcut::button);
+        .Field("button", &KeyShortcut::button)
+        .Field("onKey", &KeyShortcut::onKey);
     // The range comes before the value, so that a copied value is clamped to the copied range.
     r.Component<Slider>("Slider")
         .Field("minValue", &Slider::minValue)

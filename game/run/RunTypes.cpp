@@ -28,7 +28,9 @@ void RegisterRunTypes() {
         .Field("speeds", &FastForward::speeds)
         .Field("labels", &FastForward::labels)
         .Field("label", &FastForward::label)
-        .Op("NextSpeed", &FastForward::NextSpeed);
+        .Op("NextSpeed", &FastForward::NextSpeed)
+        .Op("Faster", &FastForward::Faster)
+        .Op("Slower", &FastForward::Slower);
     r.Component<BreakMark>("BreakMark").Field("beat", &BreakMark::beat).Field("beatsPerSecond", &BreakMark::beatsPerSecond);
     r.Component<RunReview>("RunReview")
         .Slot("runReview", &RunReview::runReview)
