@@ -8,6 +8,7 @@
 #include "game/ui/KindButton.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/LocalisedLabel.h"
+#include "game/ui/NextLevel.h"
 #include "game/ui/ProjectPage.h"
 #include "game/ui/PressedBtn.h"
 #include "game/ui/ReplayShare.h"
@@ -189,6 +190,8 @@ void RegisterInterfaceTypes() {
         .Op("writing", &ReplayShare::writing)
         .Op("replayFrames", &ReplayShare::replayFrames);
     TypeRegistry::Get().Component<SavingNotice>("SavingNotice");
+    // It starts after the start-up sequence (Saves, 100), which builds the level it opens.
+    TypeRegistry::Get().Component<NextLevel>("NextLevel").Op("Open", &NextLevel::Open).Order(110);
     RegisterToolbarTells();
 }
 
