@@ -54,6 +54,10 @@ GameSession::~GameSession() {
     running.reset();  // before the window, whose context it draws with
     window.Close();
     engine::Prefs::Close();
+    RemoveFolder();
+}
+
+void GameSession::RemoveFolder() {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }

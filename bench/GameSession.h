@@ -30,6 +30,8 @@ public:
     // One frame of exactly 1/60 s, as headless runs and screenshots take it; a drawing
     // session draws it and waits until the picture is complete.
     void Frame();
+    // Takes the save folder away now, for a child that ends with _Exit and never destructs.
+    void RemoveFolder();
 
 private:
     std::string folder;

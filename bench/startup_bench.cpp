@@ -47,7 +47,8 @@ int FirstFrame(int out) {
     session.Frame();
     const std::string line = std::to_string(Now()) + "\n";
     if (write(out, line.data(), line.size()) < 0) return 1;
-    std::_Exit(0);  // the frame is what is measured, not the tidying up
+    session.RemoveFolder();  // after the time is told: the frame is measured, not the tidying up
+    std::_Exit(0);
 }
 
 int Reloads(int out) {
@@ -65,6 +66,7 @@ int Reloads(int out) {
     const std::string line = std::to_string(PeakMegabytes()) + " " + std::to_string(first) + " " +
                              std::to_string(ResidentMegabytes()) + "\n";
     if (write(out, line.data(), line.size()) < 0) return 1;
+    session.RemoveFolder();
     std::_Exit(0);
 }
 

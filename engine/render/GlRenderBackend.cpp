@@ -1,5 +1,7 @@
 #include "engine/render/GlRenderBackend.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -240,6 +242,13 @@ void GlRenderBackend::DrawFrame(const DrawList& list) {
     painter.NewFrame();
     DrawSky(list.camera, SkyHidden(list));
     if (list.camera && program.ok()) DrawWorld(list);
+}
+
+void GlRenderBackend::EndFrame() {
+    // A hidden window (screenshots, drawn scenarios) is never swapped, and without a swap the
+    // driver keeps queueing every frame's work; a shown one is flushed by its swap.
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN)) glFinish();
 }
 
 }  // namespace engine

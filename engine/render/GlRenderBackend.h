@@ -27,6 +27,7 @@ public:
 
     void DrawFrame(const DrawList& list) override;
     UiPainter& Painter() override { return painter; }
+    void EndFrame() override;
 
 private:
     void DrawSky(const Camera* camera, bool hidden);

@@ -30,6 +30,9 @@ void RenderSystem::Draw() {
     backend->DrawFrame(frame);
 }
 
-void RenderSystem::DrawFinished() { backend->Painter().Flush(); }
+void RenderSystem::DrawFinished() {
+    backend->Painter().Flush();
+    backend->EndFrame();
+}
 
 }  // namespace engine
