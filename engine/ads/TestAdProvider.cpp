@@ -5,21 +5,21 @@ namespace engine {
 const char* AdTypeName(AdType t) { return t == AdType::Interstitial ? "Interstitial" : "RewardedVideo"; }
 
 void TestAdProvider::Initialize(const std::string&, int adTypes) {
-    calls.push_back("Initialize " + std::to_string(adTypes));
+    calls.Push("Initialize " + std::to_string(adTypes));
 }
 
 void TestAdProvider::SetAutoCache(AdType type, bool on) {
-    calls.push_back(std::string("SetAutoCache ") + AdTypeName(type) + (on ? " on" : " off"));
+    calls.Push(std::string("SetAutoCache ") + AdTypeName(type) + (on ? " on" : " off"));
 }
 
 bool TestAdProvider::IsLoaded(AdType type) const {
     return type == AdType::Interstitial ? interstitialLoaded : rewardedLoaded;
 }
 
-void TestAdProvider::Cache(AdType type) { calls.push_back(std::string("Cache ") + AdTypeName(type)); }
+void TestAdProvider::Cache(AdType type) { calls.Push(std::string("Cache ") + AdTypeName(type)); }
 
 bool TestAdProvider::Show(AdType type) {
-    calls.push_back(std::string("Show ") + AdTypeName(type));
+    calls.Push(std::string("Show ") + AdTypeName(type));
     bool& loaded = type == AdType::Interstitial ? interstitialLoaded : rewardedLoaded;
     if (!loaded) return false;
     loaded = false;

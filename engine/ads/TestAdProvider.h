@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ads/AdProvider.h"
+#include "engine/platform/RecentList.h"
 
 namespace engine {
 
@@ -23,13 +24,13 @@ public:
     void RewardedLoaded();              // the network has a video: tells the listener
     void RewardedFailedToLoad();
     void RewardedClosed(bool finished); // the player closed the video
-    const std::vector<std::string>& Calls() const { return calls; }
+    const std::vector<std::string>& Calls() const { return calls.Items(); }  // the newest, oldest first
 
 private:
     bool network = true;
     bool interstitialLoaded = false;
     bool rewardedLoaded = false;
-    std::vector<std::string> calls;
+    RecentList<std::string> calls{256};
 };
 
 const char* AdTypeName(AdType t);

@@ -26,7 +26,7 @@ NullAudioBackend* NullAudioBackend::Current() {
 }
 
 void NullAudioBackend::Record(const AudioSource& source, const char* kind, const AudioClip* clip, float volume) {
-    calls.push_back({source.gameObject() ? source.gameObject()->name : "", kind, clip ? clip->name : "", volume,
+    calls.Push(Call{source.gameObject() ? source.gameObject()->name : "", kind, clip ? clip->name : "", volume,
                      source.loop});
 }
 
@@ -64,7 +64,7 @@ void NullAudioBackend::Advance(double seconds) {
 }
 
 void NullAudioBackend::StopAll() {
-    calls.push_back({"", "StopAll", "", 0.f, false});
+    calls.Push(Call{"", "StopAll", "", 0.f, false});
     voices.clear();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/platform/RecentList.h"
 
 namespace engine {
 
@@ -27,8 +28,9 @@ public:
     // The null backend of the running engine's audio system, or null if it has another.
     static NullAudioBackend* Current();
 
-    const std::vector<Call>& Calls() const { return calls; }
-    void ClearCalls() { calls.clear(); }
+    const std::vector<Call>& Calls() const { return calls.Items(); }  // the newest, oldest first
+    void ClearCalls() { calls.Clear(); }
+    void SetKeptCalls(size_t newest) { calls.SetKeep(newest); }
 
     void Play(const AudioSource& source) override;
     void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale) override;
@@ -48,7 +50,7 @@ private:
     void Record(const AudioSource& source, const char* kind, const AudioClip* clip, float volume);
     void Start(const AudioSource& source, const AudioClip& clip, bool oneShot, bool loop);
 
-    std::vector<Call> calls;
+    RecentList<Call> calls{256};
     std::vector<Voice> voices;
     double clock = 0;
 };

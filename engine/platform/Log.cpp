@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "engine/platform/RecentList.h"
+
 namespace engine {
 
 namespace {
 
-std::vector<std::string>& Buffer() {
-    static std::vector<std::string> lines;
+RecentList<std::string>& Buffer() {
+    static RecentList<std::string> lines(Log::kKeptLines);
     return lines;
 }
 bool echo = true;
@@ -53,14 +55,17 @@ LogFile& File() {
 }  // namespace
 
 void Log::Line(const std::string& text) {
-    Buffer().push_back(text);
+    Buffer().Push(text);
     File().Write(text);
     if (echo) std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-const std::vector<std::string>& Log::Lines() { return Buffer(); }
-void Log::Clear() { Buffer().clear(); }
+const std::vector<std::string>& Log::Lines() { return Buffer().Items(); }
+size_t Log::Dropped() { return Buffer().Dropped(); }
+size_t Log::Count() { return Buffer().Total(); }
+void Log::Clear() { Buffer().Clear(); }
 void Log::SetEcho(bool on) { echo = on; }
+void Log::SetKeptLines(size_t newest) { Buffer().SetKeep(newest); }
 
 void Log::SetFile(const std::string& path, size_t maxBytes) {
     LogFile& f = File();

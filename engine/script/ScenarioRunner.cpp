@@ -199,11 +199,12 @@ Value ScenarioRunner::ValueOf(const ScriptToken& t) {
     return Resolve(t.text).Read();
 }
 
-void ScenarioRunner::MarkLog() { logMark = Log::Lines().size(); }
+void ScenarioRunner::MarkLog() { logMark = Log::Count(); }
 
 std::optional<std::string> ScenarioRunner::LogLineWith(const std::string& text) const {
     const auto& lines = Log::Lines();
-    for (size_t i = logMark <= lines.size() ? logMark : 0; i < lines.size(); ++i)
+    const size_t dropped = Log::Dropped();
+    for (size_t i = logMark > dropped ? logMark - dropped : 0; i < lines.size(); ++i)
         if (lines[i].find(text) != std::string::npos) return lines[i];
     return std::nullopt;
 }

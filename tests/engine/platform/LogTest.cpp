@@ -38,4 +38,23 @@ TEST(LogFile, KeepsItsLinesSmallByTurningOverToOneOlderFile) {
     std::filesystem::remove_all(dir);
 }
 
+// A long run keeps only the newest lines, and a mark taken as a count of every line still
+// finds what came after it once older lines have gone.
+TEST(LogBuffer, KeepsTheNewestLinesAndMarksThatSurviveTheDropping) {
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    engine::Log::SetKeptLines(4);
+    for (int i = 0; i < 6; ++i) engine::Log::Line("old " + std::to_string(i));
+    const size_t mark = engine::Log::Count();
+    for (int i = 0; i < 5; ++i) engine::Log::Line("new " + std::to_string(i));
+    EXPECT_LE(engine::Log::Lines().size(), 8u);
+    EXPECT_EQ(engine::Log::Count(), engine::Log::Dropped() + engine::Log::Lines().size());
+    ASSERT_GE(mark, engine::Log::Dropped());
+    EXPECT_EQ(engine::Log::Lines()[mark - engine::Log::Dropped()], "new 0");
+    EXPECT_EQ(engine::Log::Lines().back(), "new 4");
+    engine::Log::SetKeptLines();
+    engine::Log::Clear();
+    engine::Log::SetEcho(true);
+}
+
 }  // namespace
