@@ -5,6 +5,7 @@
 #include "game/construction/BarCreator.h"
 #include "game/construction/BarEraser.h"
 #include "game/construction/BridgeKeeper.h"
+#include "game/construction/BuildHint.h"
 #include "game/construction/Change_Pos_One.h"
 #include "game/construction/ConstructionArea.h"
 #include "game/construction/DragPreview.h"
@@ -136,6 +137,27 @@ void RegisterPreview(TypeRegistry& r) {
         .Field("warning", &DragPreview::warning);
 }
 
+// Like the keeper, it starts once the start-up sequence has built the level.
+void RegisterHint(TypeRegistry& r) {
+    r.Struct<HintSitting>("HintSitting")
+        .Field("level", &HintSitting::level)
+        .Field("losses", &HintSitting::losses)
+        .Field("hinted", &HintSitting::hinted);
+    r.Component<BuildHint>("BuildHint")
+        .Slot("buildHint", &BuildHint::buildHint)
+        .Static("sittings", &BuildHint::sittings)
+        .Field("button", &BuildHint::button)
+        .Field("freeTag", &BuildHint::freeTag)
+        .Field("priceTag", &BuildHint::priceTag)
+        .Field("priceText", &BuildHint::priceText)
+        .Field("ghost", &BuildHint::ghost)
+        .Field("ghostParent", &BuildHint::ghostParent)
+        .Field("lossesBeforeHint", &BuildHint::lossesBeforeHint)
+        .Field("gemPrice", &BuildHint::gemPrice)
+        .Op("Hint", &BuildHint::Hint)
+        .Order(110);
+}
+
 }  // namespace
 
 void RegisterConstructionTypes() {
@@ -146,6 +168,7 @@ void RegisterConstructionTypes() {
     RegisterKeeper(r);
     RegisterPreview(r);
     RegisterEraser(r);
+    RegisterHint(r);
 }
 
 }  // namespace game

@@ -116,4 +116,14 @@ Shape IconShapes::Eraser() {
     return block.Rotated(c, -40 * kDeg) | Shape::Segment({26, 110}, {102, 110}, 6);
 }
 
+// A light bulb: the glass, its neck, two rings of the screw base and a few rays above.
+Shape IconShapes::Bulb() {
+    Shape glass = Shape::Circle({64, 52}, 30) | Shape::Polygon({{44, 68}, {84, 68}, {76, 86}, {52, 86}}).Grown(3);
+    Shape base = Shape::Box({64, 96}, {14, 4}, 3) | Shape::Box({64, 106}, {11, 4}, 3);
+    Shape rays = Shape::Segment({64, 6}, {64, 14}, 4) | Shape::Segment({22, 22}, {28, 28}, 4) |
+                 Shape::Segment({106, 22}, {100, 28}, 4) | Shape::Segment({8, 52}, {16, 52}, 4) |
+                 Shape::Segment({120, 52}, {112, 52}, 4);
+    return glass | base | rays;
+}
+
 }  // namespace sprites

@@ -23,6 +23,7 @@ public:
     static art::Shape Star();
     static art::Shape Check();
     static art::Shape Eraser();
+    static art::Shape Bulb();
 
     // A filled arrowhead whose base centre is `base`, pointing along `direction`.
     static art::Shape Arrowhead(art::Vec2 base, art::Vec2 direction, float length, float halfWidth);

@@ -16,6 +16,7 @@ void IconSprites::Write(const art::SpriteWriter& out) {
         {"icon_close", IconShapes::Close()},         {"icon_back", IconShapes::Back()},
         {"icon_lock", IconShapes::Lock()},           {"icon_gem", IconShapes::Gem()},
         {"icon_star", IconShapes::Star()},           {"icon_eraser", IconShapes::Eraser()},
+        {"icon_hint", IconShapes::Bulb()},
     };
     for (const auto& [name, shape] : icons) {
         art::Canvas c(128, 128);
