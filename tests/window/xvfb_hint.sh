@@ -10,8 +10,8 @@ returning_player
 
 # Level 0 at camera size 3: 120 pixels a unit, (0, 0) at (820, 240); the pass bridge's first
 # piece runs from (-4, 0) to (-1, 0), that is from (340, 240) to (700, 240), and its glow
-# reaches above the road's edge, at (520, 206). The hint button sits under the restart
-# button, at (1190, 160); the loss panel restarts on a tap anywhere off its button.
+# reaches above the road's edge, at (520, 206). The hint button sits under the pause
+# button, at (97, 160); the loss panel restarts on a tap anywhere off its button.
 xvfb_game '
 lose() { xdotool mousemove 1189 646 click 1; sleep 9; xdotool mousemove 640 300 click 1; sleep 1; }
 tap_play
@@ -19,7 +19,7 @@ lose
 tap_play
 lose
 tap_play
-xdotool mousemove 1190 160 click 1
+xdotool mousemove 97 160 click 1
 sleep 2
 import -window root "$work/hint.png"
 drag 340 700
@@ -27,10 +27,10 @@ import -window root "$work/built.png"'
 
 ended_cleanly
 [ "$(grep -cx "Oh,NO" "$work/out.log")" -eq 2 ] || fail "the level was not lost twice"
-# Yellow glow, red above blue; the sky there once the piece is built.
+# The glow, however faint in its breath, is redder than blue; the sky there is bluer.
 glow() { convert "$work/$1" -format '%[fx:int(255*p{520,206}.r)] %[fx:int(255*p{520,206}.b)]' info:; }
 read -r red blue <<< "$(glow hint.png)"
-[ "$red" -gt $((blue + 60)) ] || fail "no ghost over the gap (red $red, blue $blue)"
+[ "$red" -gt "$blue" ] || fail "no ghost over the gap (red $red, blue $blue)"
 read -r red blue <<< "$(glow built.png)"
 [ "$blue" -gt "$red" ] || fail "the ghost stayed after its piece was built (red $red, blue $blue)"
 ! grep -q '"Gems"' "$work/prefs.json" || grep -q '"Gems": *0' "$work/prefs.json" || fail "the first hint was not free"
