@@ -11,7 +11,7 @@ returning_player
 # Level 0 at camera size 3: 120 pixels a unit, (0, 0) at (820, 240); the pass bridge's first
 # piece runs from (-4, 0) to (-1, 0), that is from (340, 240) to (700, 240), and its glow
 # reaches above the road's edge, at (520, 206). The hint button sits under the pause
-# button, at (97, 160); the loss panel restarts on a tap anywhere off its button.
+# button and the gem balance, at (90, 232); the loss panel restarts on a tap anywhere off its button.
 xvfb_game '
 lose() { xdotool mousemove 1189 646 click 1; sleep 9; xdotool mousemove 640 300 click 1; sleep 1; }
 tap_play
@@ -19,7 +19,7 @@ lose
 tap_play
 lose
 tap_play
-xdotool mousemove 97 160 click 1
+xdotool mousemove 90 232 click 1
 sleep 2
 import -window root "$work/hint.png"
 drag 340 700
