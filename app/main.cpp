@@ -2,6 +2,7 @@
 #include "game/GameTypes.h"
 #include "game/core/GameWatch.h"
 #include "game/levels/LevelVerifier.h"
+#include "game/levels/RunFingerprints.h"
 #include "game/share/BridgeCodeCommand.h"
 #include "game/share/PlayCodeCommand.h"
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     hooks.registerTypes = game::RegisterGameTypes;
     hooks.monkeyWatch = game::GameWatch{};
     hooks.commands.push_back({game::LevelVerifier::kOption, game::LevelVerifier::Usage(), game::LevelVerifier::Main});
+    hooks.commands.push_back(
+        {game::RunFingerprints::kOption, game::RunFingerprints::Usage(), game::RunFingerprints::Main});
     hooks.commands.push_back(
         {game::BridgeCodeCommand::kOption, game::BridgeCodeCommand::Usage(), game::BridgeCodeCommand::Main});
     hooks.commands.push_back(

@@ -19,7 +19,8 @@ std::string& Held() {
 #ifdef __EMSCRIPTEN__
 EM_JS(void, trestle_copy_to_page, (const char* text), {
     const t = UTF8ToString(text);
-    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(t).catch(() => {});
+    if (typeof navigator !== 'undefined' && navigator.clipboard && navigator.clipboard.writeText)
+        navigator.clipboard.writeText(t).catch(() => {});
 });
 #endif
 

@@ -14,7 +14,10 @@ std::string& Given() {
 }
 
 #ifdef __EMSCRIPTEN__
-EM_JS(char*, trestle_page_address, (), { return stringToNewUTF8(String(window.location.href)); });
+// Outside a page (the checker on node) there is no address.
+EM_JS(char*, trestle_page_address, (), {
+    return stringToNewUTF8(typeof window !== 'undefined' && window.location ? String(window.location.href) : '');
+});
 
 std::string Page() {
     char* text = trestle_page_address();

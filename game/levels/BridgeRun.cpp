@@ -1,11 +1,14 @@
 #include "game/levels/BridgeRun.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 
 #include "engine/app/CommandHost.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/construction/BarCreator.h"
 #include "game/construction/BridgeBuilder.h"
@@ -35,6 +38,23 @@ float HighestBarLoad() {
         highest = std::max({highest, start, end});
     }
     return highest;
+}
+
+void HashBits(uint64_t& hash, float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 4; ++i) hash = (hash ^ ((bits >> (8 * i)) & 0xFFu)) * 0x100000001B3ull;
+}
+
+void HashCars(uint64_t& hash, const engine::Transform& t) {
+    for (const engine::Transform* child : t.Children()) {
+        if (child->gameObject()->GetComponent<engine::Rigidbody2D>()) {
+            const engine::Vec3 p = child->position();
+            const engine::Quat q = child->rotation();
+            for (const float v : {p.x, p.y, q.z, q.w}) HashBits(hash, v);
+        }
+        HashCars(hash, *child);
+    }
 }
 
 }  // namespace
@@ -105,6 +125,8 @@ void BridgeRun::Watch(engine::Engine& engine, engine::CommandHost& host, Result&
     r.steps = int(steps);
     r.seconds = float(steps) * engine::Time::fixedDeltaTime;
     r.outcome = lm.level_win ? Outcome::Passed : lm.level_loss ? Outcome::Lost : Outcome::Undecided;
+    r.cars = 0xCBF29CE484222325ull;
+    if (lm.Testers_parent) HashCars(r.cars, *lm.Testers_parent->transform());
     if (r.outcome == Outcome::Passed && size_t(lm.Cur_Level) < lm.levellist.size())
         r.stars = lm.levellist[size_t(lm.Cur_Level)].stars;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "game/construction/Bridge.h"
@@ -26,6 +27,9 @@ public:
         float seconds = 0;  // of game time from Play to the outcome
         int steps = 0;      // physics steps from Play to the outcome
         float load = 0;     // highest share of its break force seen on a bar joint
+        // FNV-1a of the bits of every car's and load's final position and rotation, in train
+        // order: two builds that run the same agree on it to the last bit.
+        uint64_t cars = 0;
     };
     // A picture of the run after so many seconds of it, when a window is open.
     struct Picture {

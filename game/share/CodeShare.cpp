@@ -87,6 +87,8 @@ void CodeShare::Open(const std::string& text) {
     BridgeKeeper* keeper = BridgeKeeper::bridgeKeeper.Get();
     if (!lm || !keeper) return;
     BridgeCode::Reading read = BridgeCode::Read(text, int(lm->levellist.size()));
+    // This build plays no level of a player's own yet.
+    if (read.code && read.code->custom) read = {std::nullopt, BridgeCode::Refusal::UnknownLevel};
     if (!read.code) {
         engine::Log::Line(std::string("Code refused: ") + BridgeCode::Why(read.refusal));
         Notify(RefusalKey(read.refusal));

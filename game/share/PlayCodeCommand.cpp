@@ -20,7 +20,9 @@ int PlayCodeCommand::Main(const std::vector<std::string>& args, engine::CommandH
         std::cerr << kOption << ": usage: " << kOption << " CODE\n";
         return 2;
     }
-    const BridgeCode::Reading read = BridgeCode::Read(args[0], LevelVerifier::LevelCount(host));
+    BridgeCode::Reading read = BridgeCode::Read(args[0], LevelVerifier::LevelCount(host));
+    // This build plays no level of a player's own yet.
+    if (read.code && read.code->custom) read = {std::nullopt, BridgeCode::Refusal::UnknownLevel};
     if (!read.code) {
         std::cout << "refused: " << BridgeCode::Why(read.refusal) << "\n";
         return 2;

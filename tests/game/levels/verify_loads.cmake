@@ -1,6 +1,7 @@
 # The level checker on a copy of the assets whose level 31 three-star bridge ends in one long
-# deck bar at the right bank: it carries the load drawn from seed 0, but the last coupling
-# snaps behind a tank, truck, tank, tank train. The checker plays every load and names it.
+# deck bar at the right bank and lacks the chord from (2, -3) to (4, -3) above it: it carries
+# the load drawn from seed 0, but the last coupling snaps behind a tank, truck, tank, tank
+# train. The checker plays every load and names it.
 #   cmake -DTRESTLE=path/to/trestle -DSOURCE=source/dir -DWORK=scratch/dir -P verify_loads.cmake
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${SOURCE}/assets DESTINATION ${WORK})
