@@ -364,6 +364,8 @@ void Application::PlayFrame(Playing& p, int framesPerSecond) {
     p.window->PollEvents();
     p.engine->Frame(p.window->PaceFrame(framesPerSecond));
     if (p.engine->QuitRequested()) p.window->RequestQuit();
+    if (p.window->TakeRestoredContext()) p.engine->Get<RenderSystem>()->Remake();
+    if (p.window->ContextLost()) return;
     p.engine->Draw();
     p.window->Present();
 }

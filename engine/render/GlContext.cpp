@@ -10,5 +10,6 @@ unsigned live = 0;
 GlContext::GlContext() { live = ++counter; }
 GlContext::~GlContext() { live = 0; }
 unsigned GlContext::Live() { return live; }
+void GlContext::Abandon() { live = 0; }
 
 }  // namespace engine

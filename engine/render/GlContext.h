@@ -14,6 +14,8 @@ public:
     GlContext& operator=(const GlContext&) = delete;
 
     static unsigned Live();  // the live context's number, 0 when there is none
+    // The context was lost with every object in it: none may be freed in the one to come.
+    static void Abandon();
 };
 
 }  // namespace engine

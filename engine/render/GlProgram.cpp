@@ -54,7 +54,7 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
 }
 
 GlProgram::~GlProgram() {
-    if (program) glDeleteProgram(program);
+    if (program && context == GlContext::Live()) glDeleteProgram(program);
 }
 
 void GlProgram::Use() const { glUseProgram(program); }

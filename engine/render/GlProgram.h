@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Vec.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Matrix4.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ private:
     int Location(const char* uniform);
     static unsigned Compile(unsigned kind, const char* source);
     unsigned program = 0;
+    unsigned context = GlContext::Live();  // freed only while that context lives
     std::map<std::string, int> locations;
 };
 

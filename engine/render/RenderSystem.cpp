@@ -6,6 +6,7 @@
 
 #include "engine/platform/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/NullRenderBackend.h"
 
@@ -24,6 +25,12 @@ RenderSystem::RenderSystem(Backend kind) : backend(MakeBackend(kind)), withGl(ki
 RenderSystem::~RenderSystem() = default;
 
 UiPainter& RenderSystem::Painter() { return backend->Painter(); }
+
+void RenderSystem::Remake() {
+    GlContext::Abandon();  // the old objects died with the lost context; sprites make theirs anew
+    backend.reset();
+    backend = MakeBackend(withGl ? Backend::OpenGL : Backend::Null);
+}
 
 void RenderSystem::Draw() {
     frame = DrawList::Gather(Engine::Current().scene(), Camera::main());

@@ -21,6 +21,8 @@ public:
     ~RenderSystem() override;
 
     UiPainter& Painter();
+    // Every GPU object made again in the current context (one the browser gave back empty).
+    void Remake();
     bool drawsWithGl() const { return withGl; }
     // What the last Draw drew, in drawing order.
     const DrawList& lastFrame() const { return frame; }

@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 
@@ -22,12 +26,12 @@ Window::~Window() { Close(); }
 
 void Window::AskForContext() {
 #ifdef __EMSCRIPTEN__
-    // WebGL2; the canvas multisamples itself, which costs a phone's GPU least.
+    // WebGL2 without multisampling: edges are smoothed in the shader, as on the desktop.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 #else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -71,9 +75,36 @@ bool Window::Open(const WindowOptions& options) {
         return false;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    WatchContext();
     quit = false;
     UpdateScreenSize();
     return true;
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser may take the canvas's context away (a GPU reset, too many pages with WebGL) and
+// give it back empty. Refusing the default lets it come back at all.
+void Window::WatchContext() {
+    auto lost = [](int, const void*, void* w) -> EM_BOOL {
+        static_cast<Window*>(w)->contextLost = true;
+        return EM_TRUE;
+    };
+    auto restored = [](int, const void*, void* w) -> EM_BOOL {
+        static_cast<Window*>(w)->contextLost = false;
+        static_cast<Window*>(w)->contextRestored = true;
+        return EM_TRUE;
+    };
+    emscripten_set_webglcontextlost_callback("#canvas", this, EM_TRUE, lost);
+    emscripten_set_webglcontextrestored_callback("#canvas", this, EM_TRUE, restored);
+}
+#else
+void Window::WatchContext() {}
+#endif
+
+bool Window::TakeRestoredContext() {
+    const bool was = contextRestored;
+    contextRestored = false;
+    return was;
 }
 
 void Window::Close() {

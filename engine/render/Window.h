@@ -44,6 +44,11 @@ public:
     // Sleeps to hold the frame rate; the real seconds since the previous frame.
     double PaceFrame(int framesPerSecond) { return clock.Tick(framesPerSecond); }
 
+    // While the browser holds the context back nothing can be drawn; once it gives the
+    // context back, every GPU object must be made again (true once, then false).
+    bool ContextLost() const { return contextLost; }
+    bool TakeRestoredContext();
+
     bool QuitRequested() const { return quit; }
     void RequestQuit() { quit = true; }
 
@@ -55,12 +60,15 @@ private:
     bool CreateContext(const WindowOptions& options, unsigned flags);
     void Handle(const SDL_Event& e);
     void UpdateScreenSize();
+    void WatchContext();
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
     PointerTranslator pointers;
     FrameClock clock;
     bool quit = false;
+    bool contextLost = false;
+    bool contextRestored = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SafeArea.h"
 
 namespace engine {
 
@@ -25,8 +26,10 @@ RectTransform::Placement RectTransform::Resolve(const GameObject& obj) {
 
 RectTransform::Placement RectTransform::PlaceIn(const GameObject& obj, const Placement& parent) {
     if (obj.GetComponent<Canvas>()) return Resolve(obj);
+    Placement within = parent;
+    if (obj.GetComponent<SafeArea>()) within.rect = SafeArea::Cut(parent.rect);
     auto* rt = obj.GetComponent<RectTransform>();
-    return rt ? rt->PlaceIn(parent) : parent;
+    return rt ? rt->PlaceIn(within) : within;
 }
 
 RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {

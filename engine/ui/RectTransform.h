@@ -29,8 +29,8 @@ public:
     // Resolved through the parents up to the canvas; an object off any canvas gets the
     // whole screen at one pixel a unit.
     static Placement Resolve(const GameObject& obj);
-    // An object placed in its parent's placement: by its RectTransform, or over all of the
-    // parent's rectangle when it has none.
+    // An object placed in its parent's placement (cut to the safe area when it carries a
+    // SafeArea): by its RectTransform, or over all of that rectangle when it has none.
     static Placement PlaceIn(const GameObject& obj, const Placement& parent);
     ScreenRect screenRect() const;
     // A distance in screen pixels as a change of anchoredPosition.

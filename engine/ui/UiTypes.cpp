@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ShownInReplays.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,7 @@ void RegisterLayout(TypeRegistry& r) {
     r.Component<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
     r.Component<ShownInReplays>("ShownInReplays");
     r.Component<AspectGate>("AspectGate").Field("card", &AspectGate::card).Field("minAspect", &AspectGate::minAspect);
+    r.Component<SafeArea>("SafeArea");
     r.Component<GridLayout>("GridLayout")
         .Field("cellSize", &GridLayout::cellSize)
         .Field("spacing", &GridLayout::spacing)
