@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/script/ScenePath.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 #ifdef __EMSCRIPTEN__
@@ -30,6 +31,12 @@ std::string Numbers(std::initializer_list<float> values) {
     std::string text;
     for (float v : values) text += (text.empty() ? "" : " ") + std::to_string(v);
     return text;
+}
+
+// "@Canvas/Panel/Button", as scenario paths name objects.
+std::string PathOf(const GameObject& o) {
+    Transform* parent = o.transform()->parent();
+    return (parent ? PathOf(*parent->gameObject()) + "/" : std::string("@")) + o.name;
 }
 
 }  // namespace
@@ -56,6 +63,18 @@ std::string WebProbe::WorldToScreen(float x, float y) {
     });
 }
 
+std::string WebProbe::Buttons() {
+    return Answer([] {
+        std::string lines;
+        for (Button* b : Engine::Current().scene().ActiveComponents<Button>()) {
+            if (!b->interactable || !b->gameObject()) continue;
+            const engine::ScreenRect r = RectTransform::Resolve(*b->gameObject()).rect;
+            lines += PathOf(*b->gameObject()) + " " + Numbers({r.x, r.y, r.w, r.h}) + "\n";
+        }
+        return lines;
+    });
+}
+
 }  // namespace engine
 
 #ifdef __EMSCRIPTEN__
@@ -74,5 +93,6 @@ EMSCRIPTEN_KEEPALIVE const char* trestle_screen_rect(const char* path) {
 EMSCRIPTEN_KEEPALIVE const char* trestle_world_to_screen(float x, float y) {
     return (answer = engine::WebProbe::WorldToScreen(x, y)).c_str();
 }
+EMSCRIPTEN_KEEPALIVE const char* trestle_buttons() { return (answer = engine::WebProbe::Buttons()).c_str(); }
 }
 #endif

@@ -10,7 +10,8 @@ import puppeteer from 'puppeteer-core';
 import { serve } from '../../tools/web/serve.mjs';
 
 export const root = resolve(import.meta.dirname, '../..');
-export const site = join(root, 'build-web');
+// SITE=folder plays another build, such as one from before a mend.
+export const site = resolve(root, process.env.SITE || 'build-web');
 // Pictures of what the player saw; SCREENS=docs/screens retakes the ones in the docs.
 export const screens = resolve(root, process.env.SCREENS || 'build-web/screens');
 export const phone = { width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
@@ -30,8 +31,10 @@ export async function launch({ port = 0, args = [] } = {}) {
     server, browser, url: `http://127.0.0.1:${server.address().port}/`,
     async close() {
       await browser.close();
-      server.closeAllConnections();
-      server.close();
+      if (server.listening) {
+        server.closeAllConnections();
+        server.close();
+      }
       rmSync(profile, { recursive: true, force: true });
     },
   };
