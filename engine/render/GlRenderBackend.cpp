@@ -7,8 +7,8 @@
 
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DirectionalLight.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FlatLight.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,57 +26,34 @@ const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aLit;
-layout(location = 4) in vec3 aCorner;
-layout(location = 5) in vec3 aOutline;
+layout(location = 3) in vec3 aCorner;
+layout(location = 4) in vec3 aOutline;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vCorner;
-flat out float vLit;
 flat out vec3 vOutline;
 void main() {
-    vWorld = aPos;
     vUv = aUv;
     vColor = aColor;
-    vLit = aLit;
     vCorner = aCorner;
     vOutline = aOutline;
     gl_Position = uViewProjection * vec4(aPos, 1.0);
 }
 )";
 
-// Flat shading: the face normal comes from the screen-space slope of the world position,
-// turned towards the viewer. Shadow strength blends a soft wrap-around light (0) into a
-// directional one whose far sides sink to the ambient level (1). Edges on a mesh's outline
-// fade out over the pixel their line crosses, by the distance to them in pixels (from the
-// weights of the triangle's corners), which smooths them as multisampling would.
+// The light is in the vertex colour already. Edges on a mesh's outline fade out over the
+// pixel their line crosses, by the distance to them in pixels (from the weights of the
+// triangle's corners), which smooths them as multisampling would.
 const char* kFragment = R"(
-in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vCorner;
-flat in float vLit;
 flat in vec3 vOutline;
 uniform sampler2D uTexture;
-uniform vec3 uViewDirection;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform float uIntensity;
-uniform float uShadow;
-uniform float uAmbient;
 out vec4 outColor;
 void main() {
     vec4 c = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
-    if (vLit != 0.0) {
-        vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-        if (dot(n, uViewDirection) > 0.0) n = -n;
-        float facing = dot(n, -uLightDirection);
-        float diffuse = mix(facing * 0.5 + 0.5, max(facing, 0.0), uShadow);
-        vec3 light = vec3(uAmbient) + (1.0 - uAmbient) * diffuse * uIntensity * uLightColor;
-        c.rgb *= light;
-    }
     if (vOutline != vec3(0.0)) {
         vec3 pixels = vCorner / max(fwidth(vCorner), vec3(1e-6)) + (1.0 - vOutline) * 1e6;
         c.a *= clamp(min(pixels.x, min(pixels.y, pixels.z)) + 0.5, 0.0, 1.0);
@@ -85,10 +62,9 @@ void main() {
 }
 )";
 
-// world position, uv, colour, lit, corner weights, outline edges (facing each corner)
-const std::vector<int> kLayout = {3, 2, 4, 1, 3, 3};
-constexpr int kFloatsPerVertex = 16;
-const Vec3 kDefaultLightDirection = Vec3{0.35f, -0.6f, 0.7f}.Normalized();
+// world position, uv, lit colour, corner weights, outline edges (facing each corner)
+const std::vector<int> kLayout = {3, 2, 4, 3, 3};
+constexpr int kFloatsPerVertex = 15;
 
 Matrix4 ModelOf(const Transform* t) { return Matrix4::TRS(t->position(), t->rotation(), t->lossyScale()); }
 
@@ -127,34 +103,52 @@ void GlRenderBackend::DrawSky(const Camera* camera, bool hidden) {
     }
 }
 
-// A backdrop that fills the screen with opaque pixels hides the gradient behind it, whatever
-// comes before or after it: the gradient writes no depth.
-bool GlRenderBackend::SkyHidden(const DrawList& list) {
-    if (!list.camera) return false;
+// Solid: an opaque mesh with an opaque picture, which nothing behind it shows through.
+bool GlRenderBackend::Solid(const DrawItem& item) {
+    return item.mesh && !item.renderer->material.IsTransparent() && item.mesh->SurfaceColor().a >= 1.f &&
+           sprites.Of(item.mesh->material.mainTexture.get()).opaque;
+}
+
+// A solid backdrop that fills the screen hides the gradient behind it, whatever comes before
+// or after it: the gradient writes no depth.
+int GlRenderBackend::Backdrop(const DrawList& list) {
+    if (!list.camera) return -1;
     const Matrix4 viewProjection = list.camera->ViewProjection();
-    for (const DrawItem& item : list.items) {
-        if (!item.mesh || item.renderer->material.IsTransparent() || item.mesh->SurfaceColor().a < 1.f) continue;
-        if (!sprites.Of(item.mesh->material.mainTexture.get()).opaque) continue;
-        if (ScreenCoverage::Covers(*item.mesh->mesh, viewProjection * ModelOf(item.renderer->transform()))) return true;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        if (Solid(item) && ScreenCoverage::Covers(*item.mesh->mesh, viewProjection * ModelOf(item.renderer->transform())))
+            return int(i);
     }
-    return false;
+    return -1;
 }
 
-void GlRenderBackend::SetLight(const DrawList& list) {
-    const DirectionalLight* l = list.light;
-    program.Set("uLightDirection", l ? l->transform()->forward() : kDefaultLightDirection);
-    program.Set("uLightColor", l ? Vec3{l->color.r, l->color.g, l->color.b} : Vec3{1, 1, 1});
-    program.Set("uIntensity", l ? l->intensity : 1.f);
-    program.Set("uShadow", l ? std::clamp(l->shadowStrength, 0.f, 1.f) : 0.5f);
-    program.Set("uAmbient", l ? std::clamp(l->ambient, 0.f, 1.f) : 0.45f);
+// The backdrop waits until the solid layers after it are drawn, so that the depth test spares
+// shading the part of it they hide; it still comes before anything that shows it through.
+std::vector<const DrawItem*> GlRenderBackend::DrawOrder(const DrawList& list, int backdrop) {
+    std::vector<const DrawItem*> order;
+    const DrawItem* waiting = nullptr;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        if (int(i) == backdrop) {
+            waiting = &item;
+            continue;
+        }
+        if (waiting && !Solid(item)) {
+            order.push_back(waiting);
+            waiting = nullptr;
+        }
+        order.push_back(&item);
+    }
+    if (waiting) order.push_back(waiting);
+    return order;
 }
 
-void GlRenderBackend::AddVertex(Vec3 w, float u, float v, Color c, float lit, Vec3 corner, Vec3 outline) {
-    batch.Vertices().insert(batch.Vertices().end(), {w.x, w.y, w.z, u, v, c.r, c.g, c.b, c.a, lit, corner.x, corner.y,
+void GlRenderBackend::AddVertex(Vec3 w, float u, float v, Color c, Vec3 corner, Vec3 outline) {
+    batch.Vertices().insert(batch.Vertices().end(), {w.x, w.y, w.z, u, v, c.r, c.g, c.b, c.a, corner.x, corner.y,
                                                      corner.z, outline.x, outline.y, outline.z});
 }
 
-void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, float lit, int writesDepth) {
+void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, const FlatLight* light, int writesDepth) {
     const Vec2 size = r.DrawnSize();
     SpriteShape shape;
     shape.rect = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
@@ -164,7 +158,7 @@ void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, f
     shape.unitsPerPixel = 1.f / std::max(1e-6f, r.sprite->pixelsPerUnit);
     shape.flipX = r.flipX;
     shape.flipY = r.flipY;
-    const Color c = r.TintColor();
+    const Color tint = r.TintColor();
     const AtlasRegion a = sprites.Of(r.sprite.get());
     batch.Use(a.texture, writesDepth);
     const ScreenRect& whole = shape.rect;
@@ -175,22 +169,23 @@ void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, f
         const float bottom = outer(q.y0, whole.y), top = outer(q.y1, whole.y + whole.h);
         const Vec3 p0 = Apply(model, {q.x0, q.y0, 0}), p1 = Apply(model, {q.x1, q.y0, 0});
         const Vec3 p2 = Apply(model, {q.x1, q.y1, 0}), p3 = Apply(model, {q.x0, q.y1, 0});
+        const Color c = light ? light->Lit(tint, p0, p1, p2) : tint;
         const uint32_t base = batch.NextVertex();
         // Corners 0 1 2, then 0 2 3: each triangle's weights and the sides facing its corners.
-        AddVertex(p0, a.U(q.u0), a.V(q.v0), c, lit, {1, 0, 0}, {right, 0, bottom});
-        AddVertex(p1, a.U(q.u1), a.V(q.v0), c, lit, {0, 1, 0}, {right, 0, bottom});
-        AddVertex(p2, a.U(q.u1), a.V(q.v1), c, lit, {0, 0, 1}, {right, 0, bottom});
-        AddVertex(p0, a.U(q.u0), a.V(q.v0), c, lit, {1, 0, 0}, {top, left, 0});
-        AddVertex(p2, a.U(q.u1), a.V(q.v1), c, lit, {0, 1, 0}, {top, left, 0});
-        AddVertex(p3, a.U(q.u0), a.V(q.v1), c, lit, {0, 0, 1}, {top, left, 0});
+        AddVertex(p0, a.U(q.u0), a.V(q.v0), c, {1, 0, 0}, {right, 0, bottom});
+        AddVertex(p1, a.U(q.u1), a.V(q.v0), c, {0, 1, 0}, {right, 0, bottom});
+        AddVertex(p2, a.U(q.u1), a.V(q.v1), c, {0, 0, 1}, {right, 0, bottom});
+        AddVertex(p0, a.U(q.u0), a.V(q.v0), c, {1, 0, 0}, {top, left, 0});
+        AddVertex(p2, a.U(q.u1), a.V(q.v1), c, {0, 1, 0}, {top, left, 0});
+        AddVertex(p3, a.U(q.u0), a.V(q.v1), c, {0, 0, 1}, {top, left, 0});
         batch.AddIndices({0, 1, 2, 3, 4, 5}, base);
     }
 }
 
-void GlRenderBackend::AddMesh(const MeshRenderer& r, const Matrix4& model, const Matrix4& viewProjection, float lit,
-                              int writesDepth) {
+void GlRenderBackend::AddMesh(const MeshRenderer& r, const Matrix4& model, const Matrix4& viewProjection,
+                              const FlatLight* light, int writesDepth) {
     const Mesh& mesh = *r.mesh;
-    const Color c = r.SurfaceColor();
+    const Color surface = r.SurfaceColor();
     const AtlasRegion a = WithinPicture(mesh) ? sprites.Of(r.material.mainTexture.get()) : AtlasRegion{TextureOf(r)->id()};
     batch.Use(a.texture, writesDepth);
     world.clear();
@@ -204,25 +199,28 @@ void GlRenderBackend::AddMesh(const MeshRenderer& r, const Matrix4& model, const
     const Vec3 corners[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (size_t t = 0; t < edges.size(); ++t) {
         const Vec3 outer{edges[t][0] ? 1.f : 0.f, edges[t][1] ? 1.f : 0.f, edges[t][2] ? 1.f : 0.f};
+        const uint32_t* corner = &mesh.indices[t * 3];
+        const Color c = light ? light->Lit(surface, world[corner[0]], world[corner[1]], world[corner[2]]) : surface;
         const uint32_t base = batch.NextVertex();
         for (size_t k = 0; k < 3; ++k) {
-            const uint32_t i = mesh.indices[t * 3 + k];
+            const uint32_t i = corner[k];
             const MeshVertex& v = mesh.vertices[i];
-            AddVertex(world[i], a.U(v.uv.x), a.V(v.uv.y), c, lit, corners[k], outer);
+            AddVertex(world[i], a.U(v.uv.x), a.V(v.uv.y), c, corners[k], outer);
         }
         batch.AddIndices({0, 1, 2}, base);
     }
 }
 
-void GlRenderBackend::DrawWorld(const DrawList& list) {
+void GlRenderBackend::DrawWorld(const DrawList& list, int backdrop) {
     const Matrix4 viewProjection = list.camera->ViewProjection();
-    for (const DrawItem& item : list.items) {
-        const Material& m = item.renderer->material;
-        const Matrix4 model = ModelOf(item.renderer->transform());
-        const float lit = m.shader == ShaderKind::Unlit ? 0.f : 1.f;
+    const FlatLight flat(list.light, list.camera->transform()->forward());
+    for (const DrawItem* item : DrawOrder(list, backdrop)) {
+        const Material& m = item->renderer->material;
+        const Matrix4 model = ModelOf(item->renderer->transform());
+        const FlatLight* lit = m.shader == ShaderKind::Unlit ? nullptr : &flat;
         const int writesDepth = m.IsTransparent() ? 0 : 1;
-        if (item.sprite) AddSprite(*item.sprite, model, lit, writesDepth);
-        if (item.mesh) AddMesh(*item.mesh, model, viewProjection, lit, writesDepth);
+        if (item->sprite) AddSprite(*item->sprite, model, lit, writesDepth);
+        if (item->mesh) AddMesh(*item->mesh, model, viewProjection, lit, writesDepth);
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -232,16 +230,15 @@ void GlRenderBackend::DrawWorld(const DrawList& list) {
     program.Use();
     program.Set("uTexture", 0);
     program.Set("uViewProjection", viewProjection);
-    program.Set("uViewDirection", list.camera->transform()->forward());
-    SetLight(list);
     batch.Draw([](int writesDepth) { glDepthMask(writesDepth ? GL_TRUE : GL_FALSE); }, viewProjection);
     glDepthMask(GL_TRUE);
 }
 
 void GlRenderBackend::DrawFrame(const DrawList& list) {
     painter.NewFrame();
-    DrawSky(list.camera, SkyHidden(list));
-    if (list.camera && program.ok()) DrawWorld(list);
+    const int backdrop = Backdrop(list);
+    DrawSky(list.camera, backdrop >= 0);
+    if (list.camera && program.ok()) DrawWorld(list, backdrop);
 }
 
 void GlRenderBackend::EndFrame() {

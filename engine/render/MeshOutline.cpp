@@ -18,6 +18,14 @@ Key KeyOf(Vec3 p) {
 // Twice the signed area on the screen; near zero for a triangle seen edge on.
 float Area(Vec3 a, Vec3 b, Vec3 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 constexpr float kEdgeOn = 1e-7f;
+
+// An edge whose ends both lie this far beyond the same side of the screen (in clip units, a
+// few dozen pixels on any real window) fades no pixel that shows.
+constexpr float kBeyondScreen = 1.05f;
+bool OffScreen(Vec3 a, Vec3 b) {
+    return (a.x > kBeyondScreen && b.x > kBeyondScreen) || (a.x < -kBeyondScreen && b.x < -kBeyondScreen) ||
+           (a.y > kBeyondScreen && b.y > kBeyondScreen) || (a.y < -kBeyondScreen && b.y < -kBeyondScreen);
+}
 }  // namespace
 
 const std::vector<std::array<int, 3>>& MeshOutline::Neighbours(const Mesh& mesh) {
@@ -52,7 +60,8 @@ const std::vector<std::array<bool, 3>>& MeshOutline::Edges(const Mesh& mesh, con
     for (size_t t = 0; t < across.size(); ++t)
         for (size_t k = 0; k < 3; ++k) {
             const int n = across[t][k];
-            edges[t][k] = n < 0 || std::fabs(area[size_t(n)]) < kEdgeOn || (area[size_t(n)] > 0.f) != (area[t] > 0.f);
+            const bool open = n < 0 || std::fabs(area[size_t(n)]) < kEdgeOn || (area[size_t(n)] > 0.f) != (area[t] > 0.f);
+            edges[t][k] = open && !OffScreen(screen[mesh.indices[t * 3 + (k + 1) % 3]], screen[mesh.indices[t * 3 + (k + 2) % 3]]);
         }
     return edges;
 }

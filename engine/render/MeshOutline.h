@@ -13,7 +13,8 @@ class Mesh;
 // Which triangle edges of a mesh lie on its outline as seen on the screen: the edges that
 // smooth shading fades out over a pixel, in place of multisampling. An edge is on the outline
 // when no triangle of the mesh continues the surface across it on the screen: it has no
-// neighbour, or the neighbour is seen edge on or turned the other way.
+// neighbour, or the neighbour is seen edge on or turned the other way. Edges well beyond a
+// side of the screen are left out, so a backdrop larger than the view is drawn unsmoothed.
 class MeshOutline {
 public:
     // One flag per corner of each triangle: whether the edge facing that corner is on the

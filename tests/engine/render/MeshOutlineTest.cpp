@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/Quat.h"
 #include "engine/render/Matrix4.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshOutline.h"
@@ -7,6 +8,7 @@
 using engine::Matrix4;
 using engine::Mesh;
 using engine::MeshOutline;
+using engine::Quat;
 using engine::Vec3;
 
 namespace {
@@ -39,6 +41,27 @@ TEST(MeshOutline, OnlyTheSilhouetteOfWhatIsSeenIsOutlined) {
     const auto cylinder = OutlineEdges(*Mesh::Builtin("Cylinder"), front);
     EXPECT_GT(cylinder.first, 0);
     EXPECT_LT(cylinder.first, 50);
+}
+
+// The view spans -2..2 on both axes; the quad is 1 x 1 before scaling.
+TEST(MeshOutline, EdgesWellBeyondTheScreenAreNotOutlined) {
+    struct Case {
+        const char* what;
+        Vec3 position, scale;
+        int edges;
+    };
+    const Case cases[] = {
+        {"inside the view", {0, 0, 0}, {1, 1, 1}, 4},
+        {"wider than the view: its top and bottom", {0, 0, 0}, {10, 1, 1}, 2},
+        {"a backdrop larger than the view", {0, 0, 0}, {10, 10, 1}, 0},
+        {"just beyond the sides, where a fade could still show", {0, 0, 0}, {4.05f, 4.05f, 1}, 4},
+        {"wholly off to the right", {3, 0, 0}, {1, 1, 1}, 0},
+    };
+    const Matrix4 front = Matrix4::Orthographic(2.f, 2.f, 0.1f, 10.f) * Matrix4::Translate({0, 0, 5});
+    for (const Case& c : cases)
+        EXPECT_EQ(OutlineEdges(*Mesh::Builtin("Quad"), front * Matrix4::TRS(c.position, Quat::Identity(), c.scale)).first,
+                  c.edges)
+            << c.what;
 }
 
 }  // namespace
