@@ -29,20 +29,29 @@ void FrameRecorder::SetRecording(bool recording) {
 // of the interface.
 void FrameRecorder::Draw() {
     Collect();
+    int w = 0, h = 0;
+    // On the second drawn frame, so that the first comes no later.
+    if (drawnFrames < 2 && ++drawnFrames == 2 && FrameSize(w, h)) source->Warm(w, h);
     if (!on || Time::time + 1e-9 < nextAt) return;
     const double step = 1.0 / settings.framesPerSecond;
     // Fast play draws less often than frames fall due: one picture stands for each due.
     const int due = int(std::floor((Time::time - nextAt) / step + 1e-9)) + 1;
     nextAt += due * step;
-    const int w = settings.width, sw = Input::screenWidth, sh = Input::screenHeight;
-    if (sw <= 0 || sh <= 0) return;
-    const int h = std::max(1, int(std::lround(double(w) * sh / sw)));
+    if (!FrameSize(w, h)) return;
     // A window that changed shape starts the replay afresh: a GIF has one size.
     if (!frames.empty() && (frames.back()->width != w || frames.back()->height != h)) frames.clear();
     if (!source->Request(w, h)) return;
     requested = std::min(due, capacity());
     requestedWidth = w;
     requestedHeight = h;
+}
+
+bool FrameRecorder::FrameSize(int& w, int& h) const {
+    const int sw = Input::screenWidth, sh = Input::screenHeight;
+    if (sw <= 0 || sh <= 0) return false;
+    w = settings.width;
+    h = std::max(1, int(std::lround(double(w) * sh / sw)));
+    return true;
 }
 
 void FrameRecorder::SceneUnloading() {

@@ -62,6 +62,8 @@ public:
 private:
     static Written Write(const std::string& folder, const std::string& stem, const GifWriter::Frames& list, int delay,
                          const DateTime& when);
+    // The recorded frame's size: the fixed width at the screen's aspect; false without a screen.
+    bool FrameSize(int& w, int& h) const;
     void Collect();
     void Push(std::shared_ptr<const IndexedFrame> frame, int times);
 
@@ -73,6 +75,7 @@ private:
     double nextAt = 0;      // game time of the next frame due
     int requested = 0;      // times the frame being read back stands in the animation
     int requestedWidth = 0, requestedHeight = 0;
+    int drawnFrames = 0;    // until the source is warmed
     std::thread worker;
     std::atomic<bool> done{false};
     Written written;

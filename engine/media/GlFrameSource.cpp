@@ -70,6 +70,12 @@ bool GlFrameSource::Request(int width, int height) {
     return true;
 }
 
+void GlFrameSource::Warm(int width, int height) {
+    if (pending || !Request(width, height)) return;
+    std::vector<uint8_t> unused;
+    Take(unused);
+}
+
 bool GlFrameSource::Take(std::vector<uint8_t>& rgba) {
     if (!pending) return false;
     pending = false;

@@ -13,6 +13,9 @@ public:
 
     bool Request(int width, int height) override;
     bool Take(std::vector<uint8_t>& rgba) override;
+    // Software OpenGL compiles the scaled copy and the read on their first use, which took a
+    // frame of 60 to 90 ms as a run started.
+    void Warm(int width, int height) override;
 
 private:
     struct Target {

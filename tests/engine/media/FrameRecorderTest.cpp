@@ -25,6 +25,8 @@ namespace {
 class CountingSource : public FrameSource {
 public:
     int requests = 0;
+    std::vector<std::pair<int, int>> warmed;
+    void Warm(int w, int h) override { warmed.emplace_back(w, h); }
     bool Request(int w, int h) override {
         width = w;
         height = h;
@@ -142,6 +144,16 @@ TEST_F(FrameRecorderTest, FramesFollowTheGameClock) {
         EXPECT_EQ(recorder->frameCount(), c.frames) << c.what;
         EXPECT_EQ(source->requests, c.requests) << c.what;
     }
+}
+
+// The source is warmed once, at the recorded size, on the second drawn frame (not delaying
+// the first), whether or not a run records.
+TEST_F(FrameRecorderTest, WarmsTheSourceOnceBeforeAnyRecording) {
+    recorder->Draw();
+    EXPECT_TRUE(source->warmed.empty());
+    Draw(10, 1.0 / 60);
+    EXPECT_EQ(source->warmed, (std::vector<std::pair<int, int>>{{64, 36}}));
+    EXPECT_EQ(source->requests, 0);
 }
 
 // The held frames are the last seconds; off and on again starts afresh; off keeps them; a
