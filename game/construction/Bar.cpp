@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Quat.h"
+#include "engine/platform/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -47,6 +48,8 @@ void Bar::ReadLoad(const engine::Ref<engine::HingeJoint2D>& joint, float& load) 
 void Bar::UpdateMaterial() {
     ReadLoad(StartJoint, StartJointCurrentLoad);
     ReadLoad(EndJoint, EndJointCurrentLoad);
+    // A headless run shows nothing, so the loads read above are all it needs.
+    if (engine::Engine::HasCurrent() && engine::Engine::Current().isHeadless()) return;
     const float load = StartJointCurrentLoad > EndJointCurrentLoad ? StartJointCurrentLoad : EndJointCurrentLoad;
     // Copied over the last frame's block, which already holds the same names: nothing allocates.
     if (barSpriteRenderer) barSpriteRenderer->GetPropertyBlock(propBlock);

@@ -92,4 +92,16 @@ TEST_F(Bars, ShowTheirLoadOnlyAtFullSpeedAndKeepABrokenJointsLast) {
     EXPECT_EQ(Load(*bar->child_mesh[0]), 0);
 }
 
+// Headless, a bar still reads its joints' loads but leaves its look alone.
+TEST_F(Bars, HeadlessReadTheLoadWithoutColouring) {
+    w.engine.SetHeadless(true);
+    bar->StartJointCurrentLoad = 0.4f;
+    w.scene().RemoveComponentNow(bar->StartJoint.Get());
+    w.Frames();
+    EXPECT_FLOAT_EQ(bar->StartJointCurrentLoad, 0.4f);
+    EXPECT_FLOAT_EQ(bar->EndJointCurrentLoad, 0);
+    EXPECT_EQ(Load(*bar->barSpriteRenderer), -1);
+    EXPECT_EQ(Load(*bar->child_mesh[0]), -1);
+}
+
 }  // namespace
