@@ -1,6 +1,7 @@
 #include "game/levels/BridgeRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iostream>
 
@@ -57,6 +58,21 @@ void HashCars(uint64_t& hash, const engine::Transform& t) {
     }
 }
 
+// What the bridge's gem-priced bars cost, rounded up: the checker's player is given that
+// many gems, so that a bridge that uses the gem kind can be drawn.
+int GemPrice(const Bridge& bridge) {
+    const BarCreator* creator = BarCreator::barCreator.Get();
+    if (!creator) return 0;
+    float price = 0;
+    for (const Bridge::Member& m : bridge.bars) {
+        if (m.kind < 0 || size_t(m.kind) >= creator->Bars.size() || !creator->Bars[size_t(m.kind)]) continue;
+        const engine::GameObject& kind = *creator->Bars[size_t(m.kind)];
+        const Bar* bar = kind.GetComponent<Bar>();
+        if (bar && kind.tag == "Carbon") price += std::ceil(-bar->Cost * (m.to - m.from).Length());
+    }
+    return int(price);
+}
+
 }  // namespace
 
 const char* BridgeRun::Name(Outcome o) {
@@ -69,7 +85,8 @@ const char* BridgeRun::Name(Outcome o) {
     return "";
 }
 
-// A player who has reached the level, has seen the tutorial and owns no gems.
+// A player who has reached the level and has seen the tutorial; the gems the bridge needs are
+// given after the start (the start-up sequence takes the balance from the record).
 void BridgeRun::Prepare(int level) {
     engine::Random::Seed(0);
     Prefs::DeleteAll();
@@ -91,6 +108,7 @@ BridgeRun::Result BridgeRun::Play(engine::CommandHost& host, int level, const Br
         r.why = "the scene has no interface, level or game manager";
         return r;
     }
+    if (const int gems = GemPrice(bridge)) GameManager::gameManager->StarGemsUpdate(0, gems);
     UIManager::uIManager->PlayScene();
     frame();
     r.why = BridgeBuilder::Build(bridge, frame);
