@@ -52,6 +52,11 @@ def length(b):
     return math.dist(b["from"], b["to"])
 
 
+def ends(b):
+    """The bar's two points, whatever its kind and direction: two bars there cannot both stand."""
+    return tuple(sorted((tuple(b["from"]), tuple(b["to"]))))
+
+
 def cost(bars):
     """Money: the gem kind is paid in gems."""
     return sum(length(b) * KINDS[b["kind"]][1] for b in bars if b["kind"] != GEM)
@@ -334,25 +339,38 @@ def plan_budget(index, cheapest, below=None):
 
 
 def padded(bars, low, high, extra_pool=()):
-    """The bridge with more bars beside its own (copies of its own first, then others'),
-    until its cost lies in (low, high]; None when no such choice is found."""
-    own = sorted((b for b in bars if b["kind"] in (WOOD, STEEL)), key=lambda b: -length(b) * KINDS[b["kind"]][1])
-    have = set(key(bars))
-    others = [b for b in extra_pool if b["kind"] in (WOOD, STEEL) and key([b])[0] not in have]
+    """The bridge with others' bars beside its own (a bar on the two points of one already
+    there is refused), until its cost lies in (low, high]; None when no such choice is found."""
+    have = {ends(b) for b in bars}
     chosen, total = [], cost(bars)
     if total > high:
         return None
-    for b in own + own + others:
+    for b in extra_pool:
         if total > low:
-            return bars + chosen
+            break
         price = length(b) * KINDS[b["kind"]][1]
-        if total + price <= high:
+        if b["kind"] in (WOOD, STEEL) and ends(b) not in have and total + price <= high:
+            have.add(ends(b))
             chosen.append(b)
             total += price
     return bars + chosen if total > low else None
 
 
-def star_bridges(player, three, budget, passing, sound):
+def links(bars):
+    """Wood bars between the bridge's own points, two apart at most, not yet joined and not
+    passing over another point: they stiffen it without points of their own."""
+    nodes = sorted({tuple(b["from"]) for b in bars} | {tuple(b["to"]) for b in bars})
+    have = {ends(b) for b in bars}
+    out = []
+    for a, b in itertools.combinations(nodes, 2):
+        new = bar(WOOD, a, b)
+        through = any(n not in (a, b) and abs(math.dist(a, n) + math.dist(n, b) - math.dist(a, b)) < 1e-6 for n in nodes)
+        if 0 < math.dist(a, b) <= KINDS[WOOD][0] and ends(new) not in have and not through:
+            out.append(new)
+    return sorted(out, key=lambda b: (abs(b["from"][1] - b["to"][1]) == 0, length(b)))
+
+
+def star_bridges(player, three, budget, passing, sound, pool=()):
     """A passing bridge for one and for two stars: a searched one or a pruning stage whose
     cost fits, else the three-star one with some bars doubled or added."""
     out = {}
@@ -360,10 +378,10 @@ def star_bridges(player, three, budget, passing, sound):
                             ("one-star", budget - TWO_STARS_LEFT, budget)):
         fit = [b for b in [bars for _, bars in passing] + sound if low < math.floor(cost(b)) < high]
         tries = {f"c{i}": bars for i, bars in enumerate(fit)}
-        sturdiest = [b for _, bars in passing[:8] for b in bars]
+        others = [b for _, bars in passing for b in bars] + [b for bars in pool for b in bars]
         below = sorted((b for b in sound if cost(b) <= high), key=cost, reverse=True)[:6]
         for i, base in enumerate([three] + below + [bars for _, bars in passing[:6]]):
-            p = padded(base, low + 1, high - 1, sturdiest)
+            p = padded(base, low + 1, high - 1, links(base) + others)
             if p:
                 tries[f"pad{i}"] = p
         res = player.play(tries, one_load=False, budget=budget)
@@ -454,6 +472,31 @@ def search(trestle, i, catalogue, taken, jobs):
     return budget, out
 
 
+def restar(trestle, i, catalogue, jobs):
+    """The one-star, two-star and pass bridges again for a level whose others stay."""
+    level = catalogue["levellist"][i]
+    path = os.path.join(ASSETS, "solutions", f"level-{i:02d}.json")
+    out = json.load(open(path))
+    player = Player(trestle, i, catalogue, jobs)
+    cands = candidates(i, level)
+    res = player.play(cands)
+    named = [(n, cands[n]) for _, n in sorted((cost(cands[n]), n) for n, r in res.items()
+                                                if r["outcome"] == "passed" and money_only(cands[n]))]
+    plain = out["three-stars"] if money_only(out["three-stars"]) else out["pass"]
+    budget = level["budget"]
+    for name in ("one-star", "two-stars", "pass"):
+        out.pop(name, None)
+    out.update(star_bridges(player, plain, budget, named, [],
+                            [b for n, b in sorted(cands.items()) if money_only(b) and n != "naive"]))
+    sturdy = {n: b for n, b in named if cost(b) <= budget}
+    sturdy.update({k: v for k, v in out.items() if k not in ("naive", "without-steel") and money_only(v)})
+    res_s = player.play(sturdy, one_load=False, budget=budget)
+    good = sorted((r["load"], cost(sturdy[n]), n) for n, r in res_s.items() if r["every"])
+    if good:
+        out["pass"] = sturdy[good[0][2]] if plain is out["three-stars"] else plain
+    return budget, out
+
+
 def set_budget(index, budget):
     path = os.path.join(ASSETS, "levels", "catalogue.json")
     text = open(path).read()
@@ -481,6 +524,7 @@ def main():
     ap.add_argument("--write", action="store_true")
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--fresh", action="store_true", help="let the levels' cheapest bridges repeat other levels'")
+    ap.add_argument("--stars-only", action="store_true", help="find the one-star, two-star and pass bridges again")
     a = ap.parse_args()
     catalogue = json.load(open(os.path.join(ASSETS, "levels", "catalogue.json")))
     count = len(catalogue["levellist"])
@@ -494,7 +538,7 @@ def main():
     for i in levels:
         # Read afresh for each level, as other runs may be writing other levels.
         taken = set() if a.fresh else taken_by_others({i}, count)
-        found = search(a.trestle, i, catalogue, taken, a.jobs)
+        found = (restar if a.stars_only else lambda *x: search(*x[:3], taken, x[3]))(a.trestle, i, catalogue, a.jobs)
         if not found:
             print(f"level {i:2d}: no bridge found")
             status = 1
