@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Level 7's weak road lost in a real window on a virtual X display: the road drawn with the
+# Level 5's weak road lost in a real window on a virtual X display: the road drawn with the
 # mouse, Play pressed, the road breaks and the train is lost; the kept bridge holds the run's
 # loads and first break; "Edit bridge" draws it again, each piece paid for again, and the
 # stress toggle beside Play is pressed off and on.
@@ -7,11 +7,11 @@ set -euo pipefail
 trestle="$1"
 . "$(dirname "$0")/xvfb_game.sh"
 cat > "$work/prefs.json" <<'PREFS'
-{"ints": {"Educated": 1, "CurLevel": 7},
- "strings": {"Saving": "{\"crystals\":2,\"level\":7,\"cur_sucha\":0,\"star_count\":7,\"levellist\":[],\"suchalist\":[]}"}}
+{"ints": {"Educated": 1, "CurLevel": 5},
+ "strings": {"Saving": "{\"crystals\":2,\"level\":5,\"cur_sucha\":0,\"star_count\":7,\"levellist\":[],\"suchalist\":[]}"}}
 PREFS
 
-# Level 7 at camera size 5: 72 pixels a unit, its road row y = -2 at 432, x = -6 at 316.
+# Level 5 at camera size 5: 72 pixels a unit, its road row y = -2 at 432, x = -6 at 316.
 # "Edit bridge" sits at the foot of the loss panel's card (640, 347); the stress toggle at
 # (1059, 647), beside Play (1189, 646).
 xvfb_game '
@@ -21,7 +21,7 @@ row() { xdotool mousemove $1 432 mousedown 1; for x in $(seq $1 40 $2) $2; do sl
 row 316 532; row 532 748; row 748 963
 xdotool mousemove 1189 646 click 1
 sleep 10
-cp "$work/bridges/level-7.json" "$work/kept.json"
+cp "$work/bridges/level-5.json" "$work/kept.json"
 xdotool mousemove 640 347 click 1
 sleep 2
 xdotool mousemove 1059 647 click 1
@@ -35,4 +35,4 @@ grep -qx "Oh,NO" "$work/out.log" || fail "the level was not lost"
 grep -q '"firstBreak":{"at":\[' "$work/kept.json" || fail "no first break kept: $(cat "$work/kept.json")"
 [ "$(grep -c '"peak":' "$work/kept.json")" -eq 3 ] || fail "not every bar's peak kept: $(cat "$work/kept.json")"
 [ "$(grep -c "carb7" "$work/out.log")" -ge 6 ] || fail "the road was not drawn again"
-echo "level 7 lost in the window, its loads and first break kept and shown again"
+echo "level 5 lost in the window, its loads and first break kept and shown again"
