@@ -18,6 +18,24 @@ using game::BridgeFile;
 
 namespace {
 
+// A text the reader must refuse, and how its message begins.
+struct RefusedText {
+    const char* text;
+    const char* message;
+};
+
+template <size_t N>
+void ExpectRefused(const RefusedText (&cases)[N]) {
+    for (const auto& c : cases) {
+        try {
+            BridgeFile::Parse(c.text, "a.json");
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const engine::LoadError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+}
+
 // What a player keeps and what the checker reads come back as they were written.
 TEST(BridgeFile, WrittenBridgesReadBackTheSame) {
     BridgeFile::Bridges bridges;
@@ -61,10 +79,7 @@ TEST(BridgeFile, AWriteReplacesTheFileThroughItsLinkAndKeepsItsMode) {
 }
 
 TEST(BridgeFile, ABadFileIsNamedWithTheBridgeBarAndField) {
-    const struct {
-        const char* text;
-        const char* message;
-    } cases[] = {
+    const RefusedText cases[] = {
         {"[", "a.json: not JSON"},
         {"[]", "a.json: expected an object of named bridges"},
         {"{\"pass\": 3}", "a.json: bridge \"pass\": expected a list of bars"},
@@ -78,24 +93,14 @@ TEST(BridgeFile, ABadFileIsNamedWithTheBridgeBarAndField) {
         {"{\"last\": [{\"kind\": 0, \"from\": [0, 0], \"to\": [1, 0], \"firstBreak\": {\"at\": [0, 0]}}]}",
          "a.json: bridge \"last\", bar 0, field firstBreak: expected a time"},
     };
-    for (const auto& c : cases) {
-        try {
-            BridgeFile::Parse(c.text, "a.json");
-            ADD_FAILURE() << c.text << " was read";
-        } catch (const engine::LoadError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-        }
-    }
+    ExpectRefused(cases);
     EXPECT_THROW(BridgeFile::Read("/nonexistent/level-99.json"), engine::LoadError);
 }
 
 // Numbers no bridge can hold are load errors naming the file, never a different number, an
 // exception of another kind or a cast out of range.
 TEST(BridgeFile, NumbersBeyondABridgeAreRefused) {
-    const struct {
-        const char* text;
-        const char* message;
-    } cases[] = {
+    const RefusedText cases[] = {
         {"{\"b\": [{\"kind\": 0, \"from\": [1e400, 0], \"to\": [1, 0]}]}", "a.json: not JSON"},
         {"{\"b\": [{\"kind\": 0, \"from\": [1e30, 0], \"to\": [1, 0]}]}", "a.json: bridge \"b\", bar 0, field from: beyond the reach"},
         {"{\"b\": [{\"kind\": 0, \"from\": [0, 0], \"to\": [1, 3e15]}]}", "a.json: bridge \"b\", bar 0, field to: beyond the reach"},
@@ -106,14 +111,7 @@ TEST(BridgeFile, NumbersBeyondABridgeAreRefused) {
         {"{\"b\": [{\"kind\": 0, \"from\": [0, 0], \"to\": [1, 0], \"firstBreak\": {\"at\": [0, 0], \"time\": 1e300}}]}",
          "a.json: bridge \"b\", bar 0, field firstBreak: expected"},
     };
-    for (const auto& c : cases) {
-        try {
-            BridgeFile::Parse(c.text, "a.json");
-            ADD_FAILURE() << c.text << " was read";
-        } catch (const engine::LoadError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-        }
-    }
+    ExpectRefused(cases);
     const auto far = BridgeFile::Parse("{\"b\": [{\"kind\": 1, \"from\": [-1000, 0.5], \"to\": [1000, 0]}]}", "a.json");
     EXPECT_EQ(far.at("b").bars[0], (Bridge::Member{1, {-1000, 0.5f}, {1000, 0}}));
 }
