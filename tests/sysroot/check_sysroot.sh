@@ -27,11 +27,13 @@ fake cmake 'if [ "$1" = "-S" ]; then mkdir -p "$4"; for a in "$@"; do case "$a" 
 elif [ "$1" = "--build" ]; then sleep 0.3; [ "${FAKE_FAIL:-}" != "$(basename "$(dirname "$2")")" ]
 elif [ "$1" = "--install" ]; then p=$(cat "$2/prefix"); mkdir -p "$DESTDIR$p/lib"; echo "$p" > "$DESTDIR$p/lib/$(basename "$(dirname "$2")").a"; fi'
 export PATH="$work/bin:$PATH" FAKE="$work" TRESTLE_WEB_CACHE="$work/cache"
+# The archives the fake apt names: folders of the test's own, so no address stands here.
+archive="file://$work/archive/debian" security="file://$work/archive/security"
 # No Debian mirror stands in the script itself.
 ! grep -qE '[a-z]+://' "$script" || fail "the script names an archive's address"
 
 # A build that fails leaves no sysroot and no work behind.
-echo "deb-src bookworm main http://mirror.example/debian" > "$work/targets"
+echo "deb-src bookworm main $archive" > "$work/targets"
 out=$(FAKE_FAIL=box2d-2.4.1 bash "$script" 2>&1) && fail "a failed build succeeded: $out"
 [ -z "$(ls -A "$work/cache" | grep -v '\.lock$')" ] || fail "a failed build left: $(ls -A "$work/cache")"
 
@@ -50,8 +52,8 @@ echo "two builds at once: one whole sysroot at $prefix"
 
 # Without a source archive the machine's own Debian archive is added as one.
 rm -rf "$work/cache"
-printf 'deb bookworm main http://mirror.example/debian\ndeb bookworm-security main http://other.example/sec\n' > "$work/targets"
+printf 'deb bookworm main %s\ndeb bookworm-security main %s\n' "$archive" "$security" > "$work/targets"
 bash "$script" > "$work/three" 2>&1 || { cat "$work/three"; fail "the build without a source archive failed"; }
-grep -q "^URIs: http://mirror.example/debian$" "$work/apt-list" && grep -q "^Suites: bookworm$" "$work/apt-list" &&
+grep -qx "URIs: $archive" "$work/apt-list" && grep -q "^Suites: bookworm$" "$work/apt-list" &&
   grep -q "^Types: deb-src$" "$work/apt-list" || { cat "$work/apt-list"; fail "not the machine's archive"; }
-echo "source archive: the machine's own, http://mirror.example/debian"
+echo "source archive: the machine's own, $archive"
