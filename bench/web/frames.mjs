@@ -51,10 +51,7 @@ try {
       await player.page.close();
       continue;  // behind the turn cover the game rests
     }
-    await player.tap('@Canvas/MainMenuBack_Pan/StartPan/PlayBtn');
-    await player.until('UIManager.Game_Panel_Main.active', 'true');
-    for (let i = 0; i < 4 && (await player.read('Education.Education_Pan.active')) === 'true'; ++i)
-      await player.tap('@Canvas/Education_Pan/TapArea');
+    await player.enterBuildMode();
     await sleep(2000);
     await player.drawStoredBridge('level0-road.scn');
     await sample(player, 'build');

@@ -62,10 +62,7 @@ test('sound starts with the first tap, not before and not on the finger going do
   await player.until('UIManager.Game_Panel_Main.active', 'true');
   await player.until('Time.timeScale', '0');
   await player.waitFor('Module.SDL2.audioContext.state === "running"', 5000);
-  // The tutorial takes four taps on its first visit.
-  for (let i = 0; i < 4 && (await player.read('Education.Education_Pan.active')) === 'true'; ++i)
-    await player.tap('@Canvas/Education_Pan/TapArea');
-  await player.until('Education.Education_Pan.active', 'false');
+  await player.skipTutorial();
 });
 
 test('a touch drag draws a bar that costs money', async () => {

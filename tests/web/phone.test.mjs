@@ -76,11 +76,7 @@ test('on the menu and its panels every control takes a finger and keeps out of t
 });
 
 test('in build mode every control takes a finger and keeps out of the notch', async () => {
-  await player.tap('@Canvas/MainMenuBack_Pan/StartPan/PlayBtn');
-  await player.until('UIManager.Game_Panel_Main.active', 'true');
-  for (let i = 0; i < 4 && (await player.read('Education.Education_Pan.active')) === 'true'; ++i)
-    await player.tap('@Canvas/Education_Pan/TapArea');
-  await player.until('Education.Education_Pan.active', 'false');
+  await player.enterBuildMode();
   await sleep(2000);
   await player.drawStoredBridge('level0-road.scn');
   assert.equal(await player.read('@Level/Bar_Parent.count'), '2');

@@ -134,6 +134,20 @@ export class Player {
     return this.pagePoint(x, y);
   }
 
+  // The tutorial's pages tapped through (four on a first visit) until it has gone.
+  async skipTutorial() {
+    for (let i = 0; i < 4 && (await this.read('Education.Education_Pan.active')) === 'true'; ++i)
+      await this.tap('@Canvas/Education_Pan/TapArea');
+    await this.until('Education.Education_Pan.active', 'false');
+  }
+
+  // From the main menu's Play into build mode, past the tutorial.
+  async enterBuildMode() {
+    await this.tap('@Canvas/MainMenuBack_Pan/StartPan/PlayBtn');
+    await this.until('UIManager.Game_Panel_Main.active', 'true');
+    await this.skipTutorial();
+  }
+
   async tap(path) {
     const p = await this.centreOf(path);
     await this.page.touchscreen.tap(p.x, p.y);

@@ -25,10 +25,7 @@ test('a win is kept when the tab closes at once, and the page asks to keep its s
   });
   await player.openGame(run.url);
   const asked = await player.js('window.persistAsked');
-  await player.tap('@Canvas/MainMenuBack_Pan/StartPan/PlayBtn');
-  await player.until('UIManager.Game_Panel_Main.active', 'true');
-  for (let i = 0; i < 4 && (await player.read('Education.Education_Pan.active')) === 'true'; ++i)
-    await player.tap('@Canvas/Education_Pan/TapArea');
+  await player.enterBuildMode();
   await sleep(2000);
   await player.drawStoredBridge('level0-road.scn');
   await player.tap('@Canvas/Game_Panel_Main/Game_Pan/PlayBtn');
