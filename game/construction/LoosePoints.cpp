@@ -35,23 +35,27 @@ bool Inside(Vec2 p, Vec2 a, Vec2 b) {
 void LoosePoints::Update() {
     if (engine::Time::timeScale != 0.f) return;
     std::erase_if(worn, [](const auto& w) { return !w.first; });
+    GatherSpans();
     for (const auto& [cell, point] : GameManager::AllPoints) {
         if (!point) continue;
         if (auto* marker = point->GetComponent<engine::SpriteRenderer>()) Wear(*marker, OnSomeSpan(cell));
     }
 }
 
-bool LoosePoints::OnSomeSpan(Vec2 at) const {
+void LoosePoints::GatherSpans() {
+    spans.clear();
     const BarCreator* creator = BarCreator::barCreator.Get();
-    if (!creator || !creator->barParent) return false;
+    if (!creator || !creator->barParent) return;
     for (const engine::Transform* child : creator->barParent->Children()) {
         const Bar* bar = child->gameObject()->GetComponent<Bar>();
         if (!bar || child->gameObject()->IsDestroyPending()) continue;
         // A bar stands at the middle of its two ends.
-        const Vec2 from = bar->StartPosition, to = child->position().XY() * 2.f - from;
-        if (Inside(at, from, to)) return true;
+        spans.emplace_back(bar->StartPosition, child->position().XY() * 2.f - bar->StartPosition);
     }
-    return false;
+}
+
+bool LoosePoints::OnSomeSpan(Vec2 at) const {
+    return std::any_of(spans.begin(), spans.end(), [&](const auto& s) { return Inside(at, s.first, s.second); });
 }
 
 void LoosePoints::Wear(engine::SpriteRenderer& marker, bool isLoose) {

@@ -20,11 +20,14 @@ public:
     void Update() override;
 
 private:
+    void GatherSpans();
     bool OnSomeSpan(engine::Vec2 at) const;
     void Wear(engine::SpriteRenderer& marker, bool isLoose);
 
     // The markers wearing the loose look, with the sprite each had before.
     std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, std::shared_ptr<engine::Sprite>>> worn;
+    // This frame's bars as their two ends, gathered once for every point to test.
+    std::vector<std::pair<engine::Vec2, engine::Vec2>> spans;
 };
 
 }  // namespace game
