@@ -13,6 +13,7 @@
 #include "game/construction/StressView.h"
 #include "game/levels/LevelManager.h"
 #include "game/run/RunReview.h"
+#include "game/ui/Education.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -29,6 +30,11 @@ int KindOf(const engine::GameObject& bar, const std::vector<engine::Ref<engine::
         if (bar.name == name || bar.name.rfind(name + "  ", 0) == 0) return int(k);
     }
     return -1;
+}
+
+bool Teaching() {
+    const Education* education = Education::education.Get();
+    return education && education->Education_Pan && education->Education_Pan->activeSelf();
 }
 
 bool Drawing(const BarCreator& creator) {
@@ -100,9 +106,12 @@ void BridgeKeeper::Rebuild() {
 // A touch a frame, as BridgeBuilder asks; bars that no longer fit are refused with the
 // creator's own message and the rest are still drawn.
 // Play waits for the last bar, or a run would start on part of the bridge.
+// A first visit by a shared link opens on the tutorial, whose panel takes every touch: the
+// bars are drawn once it has gone.
 engine::Sequence BridgeKeeper::Draw(Bridge bridge) {
-    if (zoom) zoom->Unzoom();
     SetDrawing(true);
+    while (Teaching()) co_await engine::NextFrame{};
+    if (zoom) zoom->Unzoom();
     BridgeBuilder builder(std::move(bridge), false);
     while (builder.Step()) co_await engine::NextFrame{};
     SetDrawing(false);

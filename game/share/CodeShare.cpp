@@ -59,8 +59,9 @@ void CodeShare::Start() {
     pending.reset();
     if (linkOpened) return;
     linkOpened = true;
+    // The fragment is "b=CODE"; the code is what follows the name.
     const std::string fragment = engine::LaunchLink::Fragment();
-    if (fragment.rfind("b=", 0) == 0) Open(fragment);
+    if (fragment.rfind("b=", 0) == 0) Open(fragment.substr(2));
 }
 
 void CodeShare::Update() {

@@ -1,5 +1,6 @@
 # Codes on level 5: the code of its pass bridge plays to the run it claims, headless on the
-# command line and pasted in the game, where the win panel says so; the naive bridge's code
+# command line, pasted in the game and opened as a link on a first start, where the win panel
+# says so; the naive bridge's code
 # edited to claim that run does not, and the loss panel says so (in Ukrainian); a cut code is
 # refused.
 #   cmake -DTRESTLE=path/to/trestle -DSOURCE=source/dir -DWORK=scratch/dir -P play_code.cmake
@@ -51,3 +52,15 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 expect_pasted(matched ${pass_code} English WinPan/Card "SAME RESULT AS THE SENDER'S")
 expect_pasted(forged ${code} Ukrainian LossPan "РЕЗУЛЬТАТ НЕ ЗБІГСЯ З ВІДПРАВНИКОМ")
+
+# The link a first visit opens, whole or as the fragment the page's address gives.
+foreach(link "https://example.org/trestle/#b=${pass_code}" "b=${pass_code}")
+  file(WRITE ${WORK}/link.scn "include ${SOURCE}/tests/scenarios/share/link-play.scn\n"
+       "expect LevelManager.level_win == true\n"
+       "expect @Canvas/Game_Panel_Main/WinPan/Card/CodeMatch/Text.text == \"SAME RESULT AS THE SENDER'S\"\n")
+  execute_process(COMMAND ${TRESTLE} --headless --open ${link} --script ${WORK}/link.scn WORKING_DIRECTORY ${SOURCE}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "--open ${link}: the opened code did not play as expected\n${out}")
+  endif()
+endforeach()
