@@ -1,6 +1,7 @@
 // What a replay costs: on the main thread, the read-back of one frame from a 1280x720 window
-// (the request, and the take a frame later) and its palette indices; on the worker, ten seconds of
-// frames written as a GIF. Run with SDL_VIDEODRIVER=offscreen.
+// (the request, and the take a frame later), its palette indices and its packing against the
+// frame before; on the worker, ten seconds of frames written as a GIF. Run with
+// SDL_VIDEODRIVER=offscreen.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "engine/media/FixedPalette.h"
+#include "engine/media/FramePacking.h"
 #include "engine/media/GifWriter.h"
 #include "engine/media/GlFrameSource.h"
+#include "engine/media/ReplayFrames.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/Window.h"
 
@@ -75,20 +78,36 @@ void BM_ReadBack(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadBack)->Unit(benchmark::kMillisecond);
 
-void BM_WriteTenSeconds(benchmark::State& state) {
-    GifWriter::Frames frames;
-    for (int t = 0; t < 250; ++t) {
-        auto f = std::make_shared<IndexedFrame>();
-        f->width = kW;
-        f->height = kH;
-        f->pixels.resize(size_t(kW) * kH);
-        FixedPalette::Quantize(Picture(t).data(), kW, kH, true, f->pixels.data());
-        frames.push_back(f);
+IndexedFrame Indices(int t) {
+    IndexedFrame f;
+    f.width = kW;
+    f.height = kH;
+    f.pixels.resize(size_t(kW) * kH);
+    FixedPalette::Quantize(Picture(t).data(), kW, kH, true, f.pixels.data());
+    return f;
+}
+
+void BM_Pack(benchmark::State& state) {
+    const IndexedFrame before = Indices(0), now = Indices(1);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<uint8_t> packed = FramePacking::Pack(before, now);
+        bytes = packed.size();
+        benchmark::DoNotOptimize(packed.data());
     }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_Pack)->Unit(benchmark::kMillisecond);
+
+void BM_WriteTenSeconds(benchmark::State& state) {
+    ReplayFrames frames;
+    for (int t = 0; t < 250; ++t) frames.Push(Indices(t), 1);
+    state.counters["held bytes"] = double(frames.bytes());
     char path[] = "/tmp/replay-bench-XXXXXX";
     for (auto _ : state) {
         const int fd = ::mkstemp(path);
-        const std::string error = GifWriter::Write(fd, frames, 4);
+        ReplayFrames::Reader reader(frames.Take());
+        const std::string error = GifWriter::Write(fd, [&] { return reader.Next(); }, 4);
         if (!error.empty()) state.SkipWithError(error.c_str());
         FILE* f = std::fopen(path, "rb");
         std::fseek(f, 0, SEEK_END);

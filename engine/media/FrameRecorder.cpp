@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/media/FixedPalette.h"
+#include "engine/media/GifWriter.h"
 #include "engine/media/PicturesFolder.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Input.h"
@@ -19,7 +20,7 @@ FrameRecorder::~FrameRecorder() {
 
 void FrameRecorder::SetRecording(bool recording) {
     if (recording && !on) {
-        frames.clear();
+        frames.Clear();
         nextAt = Time::time;
     }
     on = recording;
@@ -39,7 +40,7 @@ void FrameRecorder::Draw() {
     nextAt += due * step;
     if (!FrameSize(w, h)) return;
     // A window that changed shape starts the replay afresh: a GIF has one size.
-    if (!frames.empty() && (frames.back()->width != w || frames.back()->height != h)) frames.clear();
+    if (frames.count() && (frames.newest().width != w || frames.newest().height != h)) frames.Clear();
     if (!source->Request(w, h)) return;
     requested = std::min(due, capacity());
     requestedWidth = w;
@@ -55,7 +56,9 @@ bool FrameRecorder::FrameSize(int& w, int& h) const {
 }
 
 void FrameRecorder::SceneUnloading() {
-    frames.clear();
+    frames.Clear();
+    rgba = {};
+    quantized = {};
     on = false;
     requested = 0;
 }
@@ -65,35 +68,34 @@ void FrameRecorder::Collect() {
     const int times = requested;
     requested = 0;
     if (rgba.size() != size_t(requestedWidth) * size_t(requestedHeight) * 4) return;
-    auto frame = std::make_shared<IndexedFrame>();
-    frame->width = requestedWidth;
-    frame->height = requestedHeight;
-    frame->pixels.resize(size_t(requestedWidth) * size_t(requestedHeight));
-    FixedPalette::Quantize(rgba.data(), requestedWidth, requestedHeight, true, frame->pixels.data());
-    Push(std::move(frame), times);
+    quantized.width = requestedWidth;
+    quantized.height = requestedHeight;
+    quantized.pixels.resize(size_t(requestedWidth) * size_t(requestedHeight));
+    FixedPalette::Quantize(rgba.data(), requestedWidth, requestedHeight, true, quantized.pixels.data());
+    Push(times);
 }
 
-void FrameRecorder::Push(std::shared_ptr<const IndexedFrame> frame, int times) {
-    for (int i = 0; i < times; ++i) frames.push_back(frame);
-    while (int(frames.size()) > capacity()) frames.pop_front();
+void FrameRecorder::Push(int times) {
+    frames.Push(quantized, times);
+    while (frames.count() > capacity()) frames.DropOldest();
 }
 
 bool FrameRecorder::Export(const std::string& folder, const std::string& stem) {
-    if (frames.empty() || exporting()) return false;
+    if (!frames.count() || exporting()) return false;
     if (worker.joinable()) worker.join();
     done = false;
-    // The worker gets its own list; the pictures are shared and never changed once made.
-    GifWriter::Frames list(frames.begin(), frames.end());
+    // The worker gets its own list; what it shares is never changed once made.
+    ReplayFrames::Snapshot list = frames.Take();
     const int delay = int(std::lround(100.0 / settings.framesPerSecond));
-    worker = std::thread([this, folder, stem, list = std::move(list), delay, when = DateTime::Now()] {
-        written = Write(folder, stem, list, delay, when);
+    worker = std::thread([this, folder, stem, list = std::move(list), delay, when = DateTime::Now()]() mutable {
+        written = Write(folder, stem, std::move(list), delay, when);
         done = true;
     });
     return true;
 }
 
 FrameRecorder::Written FrameRecorder::Write(const std::string& folder, const std::string& stem,
-                                            const GifWriter::Frames& list, int delay, const DateTime& when) {
+                                            ReplayFrames::Snapshot list, int delay, const DateTime& when) {
     Written out;
     out.folder = folder;
     const PicturesFolder::NewFile file = PicturesFolder::Create(folder, stem);
@@ -103,7 +105,8 @@ FrameRecorder::Written FrameRecorder::Write(const std::string& folder, const std
         return out;
     }
     int error = 0;
-    if (const std::string why = GifWriter::Write(file.fd, list, delay, &error); !why.empty()) {
+    ReplayFrames::Reader reader(std::move(list));
+    if (const std::string why = GifWriter::Write(file.fd, [&] { return reader.Next(); }, delay, &error); !why.empty()) {
         out.error = file.path + ": " + why;
         out.why = FileTroubleOf(error);
     } else {

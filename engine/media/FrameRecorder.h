@@ -1,6 +1,5 @@
 #pragma once
 #include <atomic>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,7 +7,7 @@
 #include <vector>
 
 #include "engine/media/FrameSource.h"
-#include "engine/media/GifWriter.h"
+#include "engine/media/ReplayFrames.h"
 #include "engine/platform/FileTrouble.h"
 #include "engine/platform/Subsystem.h"
 
@@ -19,7 +18,8 @@ struct DateTime;
 // Keeps the last seconds of what the window drew, a frame every 1/framesPerSecond of game
 // time (so a pause adds nothing and fast play adds frames at the same pace of play), and
 // writes them as an animated GIF on a worker thread. Frames are palette indices at a fixed
-// width and the screen's aspect: ten seconds at 640x360 hold 58 MB. Added after the
+// width and the screen's aspect, each packed against the one before (ReplayFrames), and held
+// only from a run's start. Added after the
 // subsystems that draw, it reads the world with only the interface elements that replays
 // keep (ShownInReplays): the buttons over a run are not part of its replay.
 class FrameRecorder : public Subsystem {
@@ -43,7 +43,9 @@ public:
     // Turning recording on after it was off forgets the frames held.
     void SetRecording(bool on);
     bool recording() const { return on; }
-    int frameCount() const { return int(frames.size()); }
+    int frameCount() const { return frames.count(); }
+    // What the held frames take, in bytes.
+    size_t frameBytes() const { return frames.bytes(); }
     int capacity() const { return settings.framesPerSecond * settings.seconds; }
 
     // Writes the frames held now into a new file in folder (see PicturesFolder), off the main
@@ -60,17 +62,18 @@ public:
     void SceneUnloading() override;
 
 private:
-    static Written Write(const std::string& folder, const std::string& stem, const GifWriter::Frames& list, int delay,
+    static Written Write(const std::string& folder, const std::string& stem, ReplayFrames::Snapshot list, int delay,
                          const DateTime& when);
     // The recorded frame's size: the fixed width at the screen's aspect; false without a screen.
     bool FrameSize(int& w, int& h) const;
     void Collect();
-    void Push(std::shared_ptr<const IndexedFrame> frame, int times);
+    void Push(int times);
 
     std::unique_ptr<FrameSource> source;
     Settings settings;
-    std::deque<std::shared_ptr<const IndexedFrame>> frames;
+    ReplayFrames frames;
     std::vector<uint8_t> rgba;
+    IndexedFrame quantized;
     bool on = false;
     double nextAt = 0;      // game time of the next frame due
     int requested = 0;      // times the frame being read back stands in the animation

@@ -91,20 +91,18 @@ int Append(GifFileType* gif, const GifByteType* bytes, int length) {
     return length;
 }
 
-std::string Encode(const GifWriter::Frames& frames, int delay, std::string& out) {
+std::string Encode(const IndexedFrame& first, const GifWriter::NextFrame& next, int delay, std::string& out) {
     int error = 0;
     GifFileType* gif = EGifOpen(&out, &Append, &error);
     if (!gif) return Describe(error);
     EGifSetGifVersion(gif, true);
     ColorMapObject* palette = MakePalette();
-    bool ok = palette && EGifPutScreenDesc(gif, frames[0]->width, frames[0]->height, 8, 0, palette) == GIF_OK &&
-              PutLoop(gif);
+    bool ok = palette && EGifPutScreenDesc(gif, first.width, first.height, 8, 0, palette) == GIF_OK && PutLoop(gif);
     GifFreeMapObject(palette);
     const IndexedFrame* before = nullptr;
-    for (const auto& frame : frames) {
-        ok = ok && frame->width == frames[0]->width && frame->height == frames[0]->height &&
-             PutFrame(gif, before, *frame, delay);
-        before = frame.get();
+    for (const IndexedFrame* frame = &first; ok && frame; frame = next()) {
+        ok = frame->width == first.width && frame->height == first.height && PutFrame(gif, before, *frame, delay);
+        before = frame;
     }
     const int writeError = gif->Error;
     if (EGifCloseFile(gif, &error) != GIF_OK) ok = false;
@@ -128,16 +126,17 @@ int WriteOut(int fd, const std::string& text) {
 
 }  // namespace
 
-std::string GifWriter::Write(int fd, const Frames& frames, int delay, int* error) {
+std::string GifWriter::Write(int fd, const NextFrame& next, int delay, int* error) {
     int ignored = 0;
     int& failed = error ? *error : ignored;
     failed = 0;
-    if (frames.empty()) {
+    const IndexedFrame* first = next();
+    if (!first) {
         ::close(fd);
         return "no frames to write";
     }
     std::string bytes;
-    if (std::string why = Encode(frames, delay, bytes); !why.empty()) {
+    if (std::string why = Encode(*first, next, delay, bytes); !why.empty()) {
         ::close(fd);
         return why;
     }

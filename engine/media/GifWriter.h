@@ -1,7 +1,6 @@
 #pragma once
-#include <memory>
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/media/IndexedFrame.h"
 
@@ -12,12 +11,13 @@ namespace engine {
 // replay of a mostly still screen small.
 class GifWriter {
 public:
-    using Frames = std::vector<std::shared_ptr<const IndexedFrame>>;
+    // The frames in order, each valid until the call after the next one; null after the last.
+    using NextFrame = std::function<const IndexedFrame*()>;
 
     // Into the open file fd (taken over, flushed to the disk and closed); frames all of one
     // size, each shown for delay hundredths of a second. An empty text, or why the file could
     // not be written (and error gets the errno value of a failed write, else 0).
-    static std::string Write(int fd, const Frames& frames, int delay, int* error = nullptr);
+    static std::string Write(int fd, const NextFrame& next, int delay, int* error = nullptr);
 };
 
 }  // namespace engine
