@@ -5,6 +5,7 @@
 #include "game/audio/SoundTypes.h"
 #include "game/construction/ConstructionTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/custom/CustomTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/run/RunTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     RegisterSoundTypes();
     RegisterAdsTypes();
     RegisterShareTypes();
+    RegisterCustomTypes();
 }
 
 }  // namespace game

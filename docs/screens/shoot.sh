@@ -9,7 +9,7 @@ script=$(mktemp -p docs/screens .shoot-XXXXXX)
 pictures=$(mktemp -d)
 trap 'rm -f "$script"; rm -rf "$pictures"' EXIT
 export XDG_PICTURES_DIR="$pictures/Pictures"
-for scn in shoot construction toolbar run desktop keep costs review; do
+for scn in shoot construction toolbar run desktop keep costs review custom; do
   for size in 1280x720 1024x768; do
     sed "s/SIZE/$size/g" docs/screens/$scn.scn > "$script"
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$trestle" --size "$size" --script "$script" > /dev/null 2>&1

@@ -45,6 +45,13 @@ void BestCosts::ShowPass(int level) {
     const GameManager* gm = GameManager::gameManager.Get();
     if (!gm) return;
     lastCost = KnownCost::Spent(gm->LevelBudget, gm->CurrentBudget);
+    // A level of the player's own has no known cost and keeps no best: only what it cost.
+    if (level < 0) {
+        Write(playerCost, "cost_yours", lastCost);
+        Show(knownPill, false);
+        Show(newBest, false);
+        return;
+    }
     const BarCreator* creator = BarCreator::barCreator.Get();
     known = creator ? KnownCost::Of(level, gm->LevelBudget, creator->Bars).value_or(-1) : -1;
     Write(playerCost, "cost_yours", lastCost);

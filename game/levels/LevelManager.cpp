@@ -13,6 +13,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/construction/BarCreator.h"
 #include "game/construction/Point.h"
+#include "game/custom/CustomLevels.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saves.h"
 #include "game/levels/BarKindUnlock.h"
@@ -122,9 +123,18 @@ int LevelManager::NearestLevel(int numb_level) const {
 }
 
 void LevelManager::build_lvl(int numb_level) {
+    const CustomLevels* own = CustomLevels::customLevels.Get();
+    if (own && CustomLevels::Chosen()) {
+        own_level = own->Record(*CustomLevels::Chosen());
+        Build(*own_level, -1);
+        return;
+    }
     if (levellist.empty()) return;
     numb_level = NearestLevel(numb_level);
-    const Level& level = levellist[size_t(numb_level)];
+    Build(levellist[size_t(numb_level)], numb_level);
+}
+
+void LevelManager::Build(const Level& level, int numb_level) {
     Cur_Level = numb_level;
     SceneryPieces::ShowOnly(Sucha_Parent1.Get(), Sucha_Parent2.Get(), r_l);
     // Once for every level, trains or not, so the menu always shows the chosen scenery.
@@ -139,6 +149,17 @@ void LevelManager::build_lvl(int numb_level) {
     }
     BuildTrain(level);
     if (auto* saves = Saves::saves.Get()) Show(saves->LoadingPan, false);
+}
+
+const Level* LevelManager::Built() const {
+    if (Cur_Level < 0) return own_level ? &*own_level : nullptr;
+    return size_t(Cur_Level) < levellist.size() ? &levellist[size_t(Cur_Level)] : nullptr;
+}
+
+std::vector<float> LevelManager::CameraSizes() {
+    std::vector<float> sizes;
+    for (const CameraLayout& row : kLayouts) sizes.push_back(row.camSize);
+    return sizes;
 }
 
 void LevelManager::ApplySceneryLooks(const PlaceItem& place) {
@@ -226,8 +247,11 @@ void LevelManager::UnlockBarKinds() {
         if (button) SetBarButton(*button, false, {0.5f, 0.5f, 0.5f, 1});
     const int current = Prefs::GetInt("CurLevel");
     const auto& from = BarKindUnlock::fromLevel;
-    for (size_t i = 0; i < from.size() && i < Bar_Btns.size(); ++i)
-        if (Bar_Btns[i] && current >= from[i]) SetBarButton(*Bar_Btns[i], true, {255, 255, 255, 255});
+    const bool own = CustomLevels::Chosen().has_value();
+    for (size_t i = 0; i < from.size() && i < Bar_Btns.size(); ++i) {
+        const bool open = own ? BarKindUnlock::inOwnLevel[i] : current >= from[i];
+        if (Bar_Btns[i] && open) SetBarButton(*Bar_Btns[i], true, {255, 255, 255, 255});
+    }
     if (UIManager* ui = UIManager::uIManager.Get()) ui->ShowSelectedKind();
 }
 
@@ -321,19 +345,25 @@ engine::Sequence LevelManager::scroll() {
 void LevelManager::CheckEnd() {
     ++level_end_count;
     engine::Log::Line("+1");
-    if (Cur_Level < 0 || size_t(Cur_Level) >= levellist.size()) return;
+    const Level* level = Built();
+    if (!level) return;
     // The locomotive and every wagon: equality, so later arrivals pass nothing again.
-    if (size_t(level_end_count) == levellist[size_t(Cur_Level)].vagons.size() + 1) Level_Passed();
+    if (size_t(level_end_count) == level->vagons.size() + 1) Level_Passed();
 }
 
 void LevelManager::Level_Passed() {
     if (level_win || level_loss) return;
+    // A level of the player's own earns nothing and moves no progress.
+    if (Cur_Level < 0 && own_level) {
+        BeginPass();
+        ShowResult(&UIManager::WinPan);
+        ShowWinPanel(0, 0);
+        DisarmCars();
+        return;
+    }
     if (Cur_Level < 0 || size_t(Cur_Level) >= levellist.size()) return;
     Level& level = levellist[size_t(Cur_Level)];
-    StartAds();
-    engine::Log::Line("CONGRATULATIONS!");
-    level_win = true;
-    PlayJingle(&SoundManager::WinGame);
+    BeginPass();
     level.lvl_passed = true;
     ShowResult(&UIManager::WinPan);
     const int before = level.stars;
@@ -346,6 +376,13 @@ void LevelManager::Level_Passed() {
     AdvanceLevel();
     if (Saves* saves = Saves::saves.Get()) saves->Saving();
     DisarmCars();
+}
+
+void LevelManager::BeginPass() {
+    StartAds();
+    engine::Log::Line("CONGRATULATIONS!");
+    level_win = true;
+    PlayJingle(&SoundManager::WinGame);
 }
 
 void LevelManager::ShowWinPanel(int stars, int gems) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -70,6 +71,10 @@ public:
     void Awake() override;
 
     void build_lvl(int numb_level);
+    // The record of the level built: the catalogue's, or the player's own (Cur_Level -1).
+    const Level* Built() const;
+    // The camera sizes a level may have, from the smallest.
+    static std::vector<float> CameraSizes();
     // The catalogue's level nearest to a stored index.
     int NearestLevel(int numb_level) const;
     void FillLevelList();
@@ -83,6 +88,8 @@ public:
 private:
     friend void RegisterLevelTypes();
 
+    void Build(const Level& level, int numb_level);
+    void BeginPass();
     void ApplySceneryLooks(const PlaceItem& place);
     void LayOut(float camSize);
     void cam_size_prop(int x_pos1, int y_pos, int x_pos2, float water_pos_y, float water_scale_x, int point_x,
@@ -101,6 +108,7 @@ private:
     void DisarmCars() const;
 
     int r_l = 0;  // chosen scenery, copied from the preferences by FillLevelList
+    std::optional<Level> own_level;  // a level of the player's own, when one is built
 };
 
 }  // namespace game

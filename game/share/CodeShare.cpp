@@ -12,6 +12,7 @@
 #include "game/construction/BridgeKeeper.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saves.h"
+#include "game/custom/CustomLevels.h"
 #include "game/levels/CargoDraw.h"
 #include "game/levels/LevelManager.h"
 #include "game/share/RunSteps.h"
@@ -88,8 +89,6 @@ void CodeShare::Open(const std::string& text) {
     BridgeKeeper* keeper = BridgeKeeper::bridgeKeeper.Get();
     if (!lm || !keeper) return;
     BridgeCode::Reading read = BridgeCode::Read(text, int(lm->levellist.size()));
-    // This build plays no level of a player's own yet.
-    if (read.code && read.code->custom) read = {std::nullopt, BridgeCode::Refusal::UnknownLevel};
     if (!read.code) {
         engine::Log::Line(std::string("Code refused: ") + BridgeCode::Why(read.refusal));
         Notify(RefusalKey(read.refusal));
@@ -102,7 +101,9 @@ void CodeShare::Open(const std::string& text) {
     pending = std::move(read.code);
     // The sender's train, vehicle for vehicle, so that the same run can follow.
     CargoDraw::Fix({pending->loads.begin(), pending->loads.end()});
-    keeper->Open(pending->level, pending->bridge);
+    // A level code brings its level; a catalogue level's code leaves a level of one's own.
+    CustomLevels::Choose(pending->custom);
+    keeper->Open(pending->custom ? -1 : pending->level, pending->bridge);
 }
 
 // On a result panel the bridge that ran and what it gave; in build mode the bars standing.
@@ -110,7 +111,8 @@ BridgeCode CodeShare::Current() const {
     BridgeCode code;
     const LevelManager* lm = LevelManager::levelManager.Get();
     const BridgeKeeper* keeper = BridgeKeeper::bridgeKeeper.Get();
-    if (lm) code.level = lm->Cur_Level;
+    if (lm && lm->Cur_Level < 0) code.custom = CustomLevels::Chosen();
+    if (lm && !code.custom) code.level = lm->Cur_Level;
     for (const size_t load : CargoDraw::DrawnOrder()) code.loads.push_back(int(load));
     if (lm && keeper && Decided(*lm) && keeper->runBridge()) {
         code.bridge = *keeper->runBridge();

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "game/custom/CustomLevels.h"
 #include "game/levels/BridgeRun.h"
 #include "game/levels/CargoDraw.h"
 #include "game/levels/LevelVerifier.h"
@@ -21,14 +22,13 @@ int PlayCodeCommand::Main(const std::vector<std::string>& args, engine::CommandH
         return 2;
     }
     BridgeCode::Reading read = BridgeCode::Read(args[0], LevelVerifier::LevelCount(host));
-    // This build plays no level of a player's own yet.
-    if (read.code && read.code->custom) read = {std::nullopt, BridgeCode::Refusal::UnknownLevel};
     if (!read.code) {
         std::cout << "refused: " << BridgeCode::Why(read.refusal) << "\n";
         return 2;
     }
     const BridgeCode& code = *read.code;
     CargoDraw::Fix({code.loads.begin(), code.loads.end()});
+    CustomLevels::Choose(code.custom);
     const BridgeRun::Result r = BridgeRun::Play(host, code.level, code.bridge, {});
     if (r.outcome == BridgeRun::Outcome::NotBuilt) {
         std::cout << "not built: " << r.why << "\n";

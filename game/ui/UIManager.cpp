@@ -119,9 +119,8 @@ void UIManager::PlayScene() {
 // The camera takes the current level's size and the build pose.
 void UIManager::EnterBuildView() {
     if (LevelManager* lm = LevelManager::levelManager.Get()) {
-        const int index = lm->Cur_Level;
-        if (index >= 0 && size_t(index) < lm->levellist.size()) {
-            const float size = lm->levellist[size_t(index)].cam_size;
+        if (const Level* level = lm->Built()) {
+            const float size = level->cam_size;
             if (lm->m_cam) lm->m_cam->orthographicSize = size;
             lm->Cur_cam_size = size;
         }

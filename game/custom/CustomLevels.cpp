@@ -1,0 +1,53 @@
+#include "game/custom/CustomLevels.h"
+
+#include "engine/platform/Prefs.h"
+#include "game/ui/LocalisedTexts.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+void CustomLevels::Awake() { customLevels = this; }
+
+std::optional<CustomLevel> CustomLevels::Chosen() {
+    if (chosen.empty()) return std::nullopt;
+    return chosen.front();
+}
+
+void CustomLevels::Choose(const std::optional<CustomLevel>& level) {
+    chosen.clear();
+    if (level) chosen.push_back(*level);
+}
+
+void CustomLevels::Start() {
+    if (chosen.empty()) return;
+    const std::string& name = LocalisedTexts::For(engine::Prefs::GetString("Language")).Text("custom_level");
+    for (const engine::Ref<engine::Text>& caption : captions)
+        if (caption) caption->text = name;
+    for (const engine::Ref<engine::GameObject>& obj : catalogueOnly)
+        if (obj) obj->SetActive(false);
+    if (!toBuild) return;
+    toBuild = false;
+    if (UIManager* ui = UIManager::uIManager.Get()) ui->PlayScene();
+}
+
+Level CustomLevels::Record(const CustomLevel& level) const {
+    Level record;
+    record.id_level = -1;
+    record.budget = level.budget;
+    record.cam_size = level.camSize;
+    record.dop_points = level.extraAnchors;
+    for (const int kind : level.wagons)
+        if (kind >= 0 && size_t(kind) < wagonKinds.size() && wagonKinds[size_t(kind)])
+            record.vagons.push_back(wagonKinds[size_t(kind)]);
+    return record;
+}
+
+void CustomLevels::Play(const CustomLevel& level) {
+    Choose(level);
+    toBuild = true;
+    if (UIManager* ui = UIManager::uIManager.Get()) ui->Restart();
+}
+
+void CustomLevels::Leave() { chosen.clear(); }
+
+}  // namespace game
