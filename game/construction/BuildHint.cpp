@@ -87,6 +87,8 @@ void BuildHint::Start() {
     const LevelManager* lm = LevelManager::levelManager.Get();
     if (!lm) return;
     level = lm->Cur_Level;
+    // A level of the player's own (-1) has no reference bridge to hint from.
+    if (level < 0) return;
     pass = PassBridge(level);
     if (!pass) return;
     for (const int bar : Sitting().hinted) AddGhost(bar);
