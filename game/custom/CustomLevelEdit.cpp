@@ -1,6 +1,7 @@
 #include "game/custom/CustomLevelEdit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "game/levels/LevelManager.h"
@@ -10,6 +11,11 @@ namespace game {
 bool CustomLevelEdit::IsCameraSize(float size) {
     const std::vector<float> sizes = LevelManager::CameraSizes();
     return std::find(sizes.begin(), sizes.end(), size) != sizes.end();
+}
+
+std::string CustomLevelEdit::SizeText(float size) {
+    const int halves = int(std::lround(size * 2));
+    return std::to_string(halves / 2) + (halves % 2 ? ".5" : "");
 }
 
 bool CustomLevelEdit::StepCamera(CustomLevel& level, int direction) {

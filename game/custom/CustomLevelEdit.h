@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 
 #include "game/share/CustomLevel.h"
 
@@ -20,6 +21,8 @@ public:
     };
 
     static bool IsCameraSize(float size);
+    // 5 or 5.5: the sizes are whole or halves.
+    static std::string SizeText(float size);
     // To the next larger (direction > 0) or smaller size of the table; a size off the table
     // goes to the nearest one on that side.
     static bool StepCamera(CustomLevel& level, int direction);

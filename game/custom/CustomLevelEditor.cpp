@@ -1,7 +1,5 @@
 #include "game/custom/CustomLevelEditor.h"
 
-#include <cmath>
-
 #include "engine/platform/Prefs.h"
 #include "game/custom/CustomLevels.h"
 #include "game/ui/LocalisedTexts.h"
@@ -21,12 +19,6 @@ void Notify(const std::string& key) {
 
 void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->text = value;
-}
-
-// 5 and 5.5, as the sizes are whole or halves.
-std::string SizeText(float size) {
-    const int halves = int(std::lround(size * 2));
-    return std::to_string(halves / 2) + (halves % 2 ? ".5" : "");
 }
 
 }  // namespace
@@ -103,7 +95,7 @@ void CustomLevelEditor::Play() {
 
 void CustomLevelEditor::Refresh() {
     Write(pageText, std::to_string(index + 1) + " / " + std::to_string(std::max(levels.size(), index + 1)));
-    Write(cameraText, SizeText(level.camSize));
+    Write(cameraText, CustomLevelEdit::SizeText(level.camSize));
     Write(anchorsText, Localised(level.extraAnchors ? "custom_on" : "custom_off"));
     Write(budgetText, std::to_string(level.budget) + "$");
     for (size_t i = 0; i < wagonSlots.size(); ++i)

@@ -1,6 +1,8 @@
 #include "game/custom/CustomLevels.h"
 
+#include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
+#include "game/custom/CustomLevelEdit.h"
 #include "game/ui/LocalisedTexts.h"
 #include "game/ui/UIManager.h"
 
@@ -20,11 +22,16 @@ void CustomLevels::Choose(const std::optional<CustomLevel>& level) {
 
 void CustomLevels::Start() {
     if (chosen.empty()) return;
+    const CustomLevel& level = chosen.front();
+    engine::Log::Line("Custom level: view " + CustomLevelEdit::SizeText(level.camSize) + ", " + std::to_string(level.wagons.size()) +
+                      " wagons, budget " + std::to_string(level.budget));
     const std::string& name = LocalisedTexts::For(engine::Prefs::GetString("Language")).Text("custom_level");
     for (const engine::Ref<engine::Text>& caption : captions)
         if (caption) caption->text = name;
     for (const engine::Ref<engine::GameObject>& obj : catalogueOnly)
         if (obj) obj->SetActive(false);
+    for (const engine::Ref<engine::GameObject>& obj : ownOnly)
+        if (obj) obj->SetActive(true);
     if (!toBuild) return;
     toBuild = false;
     if (UIManager* ui = UIManager::uIManager.Get()) ui->PlayScene();

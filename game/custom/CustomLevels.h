@@ -21,9 +21,11 @@ public:
     static inline engine::Ref<CustomLevels> customLevels;
     // The wagon template of each wagon kind, from 0.
     std::vector<engine::Ref<engine::GameObject>> wagonKinds;
-    // The level captions that name the level, and what does not belong to a level of one's own.
+    // The level captions that name the level; what shows only for a catalogue level, and only
+    // for one's own.
     std::vector<engine::Ref<engine::Text>> captions;
     std::vector<engine::Ref<engine::GameObject>> catalogueOnly;
+    std::vector<engine::Ref<engine::GameObject>> ownOnly;
 
     void Awake() override;
     // After the start-up sequence: names the level and opens build mode when asked.

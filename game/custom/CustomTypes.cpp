@@ -22,6 +22,7 @@ void RegisterCustomTypes() {
         .Field("wagonKinds", &CustomLevels::wagonKinds)
         .Field("captions", &CustomLevels::captions)
         .Field("catalogueOnly", &CustomLevels::catalogueOnly)
+        .Field("ownOnly", &CustomLevels::ownOnly)
         .Op("Leave", &CustomLevels::Leave)
         .Order(105);
     using E = CustomLevelEditor;

@@ -3,7 +3,7 @@
 # it is up, then sends the close request a window manager would and keeps the exit status in
 # $work/status ("exit N"). tap_play, in BODY, waits for the menu and taps its play button;
 # drag and road_level0 draw with the mouse. returning_player, before it, writes the
-# preferences of a player past the first-run lesson.
+# preferences of a player past the first-run lesson; $game_args, when set, go to the game.
 work=$(mktemp -d)
 trap '[ -n "${KEEP_SCREEN:-}" ] && cp "$work"/*.png "$KEEP_SCREEN"; rm -rf "$work"' EXIT
 
@@ -22,7 +22,7 @@ drag() {
 }
 # Level 0's road over the gap in two drags, from the anchor (-4, 0) to (1, 0).
 road_level0() { drag 340 700; drag 700 940; }
-"$trestle" --prefs "\$work/prefs.json" --size 1280x720 --verbose > "\$work/out.log" 2>&1 &
+"$trestle" --prefs "\$work/prefs.json" --size 1280x720 --verbose ${game_args:-} > "\$work/out.log" 2>&1 &
 pid=\$!
 $1
 kill -0 \$pid 2>/dev/null && kill -TERM \$pid
