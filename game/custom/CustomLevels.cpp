@@ -1,8 +1,11 @@
 #include "game/custom/CustomLevels.h"
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "game/custom/CustomLevelEdit.h"
+#include "game/custom/CustomLevelFile.h"
 #include "game/ui/LocalisedTexts.h"
 #include "game/ui/UIManager.h"
 
@@ -53,6 +56,15 @@ void CustomLevels::Play(const CustomLevel& level) {
     Choose(level);
     toBuild = true;
     if (UIManager* ui = UIManager::uIManager.Get()) ui->Restart();
+}
+
+void CustomLevels::Keep(const CustomLevel& level) {
+    CustomLevelFile::Levels levels = CustomLevelFile::Read().levels;
+    if (std::find(levels.begin(), levels.end(), level) != levels.end()) return;
+    levels.push_back(level);
+    if (CustomLevelFile::Write(levels).empty()) return;
+    if (UIManager* ui = UIManager::uIManager.Get())
+        ui->Notification(LocalisedTexts::For(engine::Prefs::GetString("Language")).Text("custom_not_saved"));
 }
 
 void CustomLevels::Leave() { chosen.clear(); }

@@ -37,6 +37,8 @@ public:
     Level Record(const CustomLevel& level) const;
     // Reloads into build mode on that level.
     void Play(const CustomLevel& level);
+    // A level opened from a code joins the kept ones, unless one just like it is there.
+    static void Keep(const CustomLevel& level);
     // Back to the catalogue's levels; bound ahead of the buttons that leave the level.
     void Leave();
 

@@ -103,6 +103,7 @@ void CodeShare::Open(const std::string& text) {
     CargoDraw::Fix({pending->loads.begin(), pending->loads.end()});
     // A level code brings its level; a catalogue level's code leaves a level of one's own.
     CustomLevels::Choose(pending->custom);
+    if (pending->custom) CustomLevels::Keep(*pending->custom);
     keeper->Open(pending->custom ? -1 : pending->level, pending->bridge);
 }
 

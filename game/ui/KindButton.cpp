@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/construction/Bar.h"
 #include "game/construction/BarCreator.h"
+#include "game/custom/CustomLevels.h"
 #include "game/levels/BarKindUnlock.h"
 #include "game/ui/LocalisedTexts.h"
 #include "game/ui/UIManager.h"
@@ -75,6 +76,11 @@ void KindButton::OnPointerUp(const engine::PointerEventData& e) {
     pressedAt = -1;
     still = e.position;
     if (!Locked() || !Over(e.position) || !UIManager::uIManager) return;
+    // Only the gem kind is locked in a level of one's own, and no level opens it there.
+    if (CustomLevels::Chosen()) {
+        UIManager::uIManager->Notification(Texts().Text("custom_no_gem_kind"));
+        return;
+    }
     const auto& from = BarKindUnlock::fromLevel;
     if (kind < 0 || size_t(kind) >= from.size()) return;
     UIManager::uIManager->Notification(Filled(Texts().Text("kind_opens"), std::to_string(from[size_t(kind)])));
