@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObjectTemplates.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/construction/BarCreator.h"
@@ -18,8 +20,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kRoad = 0, kWood = 1;  // toolbar kinds
-constexpr float kBuildLimit = 4.f;   // highest row a bar may reach
+constexpr int kRoad = 0, kSteel = 2;  // toolbar kinds
+// The highest row drawn: a point on the build limit itself (4) lands a hair above it after
+// the round trip through the screen, and is refused.
+constexpr float kHighestRow = 3.f;
 
 // A player far enough on for the level, who has seen the tutorial.
 void PrepareProgress() {
@@ -54,26 +58,38 @@ LevelBridge::LevelBridge(int bars) {
         if (drawn++ < bars) Draw(a, b, kind);
     };
     auto at = [&](int i, int row) { return Vec2{left + float(i), y0 + float(row)}; };
+    const int rows = int(kHighestRow - y0);
     for (int i = 0; i < width; ++i) bar(at(i, 0), at(i + 1, 0), kRoad);
-    for (int row = 0; y0 + float(row + 1) <= kBuildLimit && drawn < bars; ++row) {
-        for (int i = 0; i <= width; ++i) bar(at(i, row), at(i, row + 1), kWood);
-        for (int i = 0; i < width; ++i) bar(at(i, row + 1), at(i + 1, row + 1), kWood);
+    for (int row = 0; row < rows && drawn < bars; ++row) {
+        bar(at(0, row), at(0, row + 1), kSteel);
         for (int i = 0; i < width; ++i) {
-            bar(at(i, row), at(i + 1, row + 1), kWood);
-            bar(at(i + 1, row), at(i, row + 1), kWood);
+            bar(at(i, row), at(i + 1, row + 1), kSteel);
+            bar(at(i + 1, row), at(i + 1, row + 1), kSteel);
+            bar(at(i, row + 1), at(i + 1, row + 1), kSteel);
         }
+        for (int i = 0; i < width; ++i) bar(at(i + 1, row), at(i, row + 1), kSteel);
     }
-    // Beyond the panels: braces two units long over the rows and along the posts.
-    const int rows = int(kBuildLimit - y0);
-    for (int row = 0; row <= rows && drawn < bars; ++row)
-        for (int i = 0; i + 2 <= width; ++i) bar(at(i, row + (row == 0)), at(i + 2, row + (row == 0)), kWood);
-    for (int row = 0; row + 2 <= rows && drawn < bars; ++row)
-        for (int i = 0; i <= width; ++i) bar(at(i, row), at(i, row + 2), kWood);
+    // Beyond the panels: braces over the chords above the deck and along the posts.
+    for (int span : {2, 3}) {
+        for (int row = 1; row <= rows && drawn < bars; ++row)
+            for (int i = 0; i + span <= width; ++i) bar(at(i, row), at(i + span, row), kSteel);
+        for (int row = 0; row + span <= rows && drawn < bars; ++row)
+            for (int i = 0; i <= width; ++i) bar(at(i, row), at(i, row + span), kSteel);
+    }
     game->Frame();  // refused bars go at the end of a frame
 }
 
-int LevelBridge::barCount() const {
-    return int(game->engine().scene().Find("Level/Bar_Parent")->transform()->childCount());
+int LevelBridge::barCount() const { return int(Bars().childCount()); }
+
+int LevelBridge::barJoints() const {
+    int joints = 0;
+    for (const engine::Transform* bar : Bars().Children())
+        joints += int(bar->gameObject()->GetComponents<engine::HingeJoint2D>().size());
+    return joints;
+}
+
+const engine::Transform& LevelBridge::Bars() const {
+    return *game->engine().scene().Find("Level/Bar_Parent")->transform();
 }
 
 bool LevelBridge::Play() {

@@ -10,6 +10,7 @@
 #include "GameSession.h"
 #include "LevelBridge.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/levels/LevelManager.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ BENCHMARK(MenuFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggre
 
 // Frames of the largest level while the full train crosses a bridge of the given size, each
 // timed on its own: the median, the 99th percentile and the share of the frame that is not
-// Box2D's own step (as Box2D's profile measures it).
+// Box2D's own step (as Box2D's profile measures it). The bridge must stand for the figures to
+// mean a crossing: the bars' broken hinges and the outcome are counted too.
 constexpr int kTimedFrames = 300;
 
 void GameFrame(benchmark::State& state) {
@@ -35,6 +37,7 @@ void GameFrame(benchmark::State& state) {
     b2World& world = e.Get<engine::PhysicsWorld>()->simulation();
     double inStep = 0;
     e.onFixedStep = [&] { inStep += double(world.GetProfile().step) * 1e-3; };
+    const int jointsAtStart = level.barJoints();
     const bool running = level.Play();
     for (int i = 0; i < kWarmUpFrames; ++i) level.session().Frame();  // the train onto the bridge
     std::vector<double> frames;
@@ -54,6 +57,8 @@ void GameFrame(benchmark::State& state) {
     auto at = [&](double q) { return frames[std::min(frames.size() - 1, size_t(q * double(frames.size())))] * 1e3; };
     state.counters["bars"] = level.barCount();
     state.counters["train"] = running ? 1 : 0;
+    state.counters["broken hinges"] = jointsAtStart - level.barJoints();
+    state.counters["passed"] = game::LevelManager::levelManager->level_win ? 1 : 0;
     state.counters["median ms"] = at(0.5);
     state.counters["p99 ms"] = at(0.99);
     state.counters["box2d ms"] = inBox2d / double(frames.size()) * 1e3;
@@ -64,7 +69,7 @@ void GameFrame(benchmark::State& state) {
 BENCHMARK(GameFrame)->Arg(300)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameFrame)
     ->Name("GameFrameByBars")
-    ->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)
+    ->Arg(70)->Arg(100)->Arg(200)->Arg(400)->Arg(800)
     ->Iterations(kTimedFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
