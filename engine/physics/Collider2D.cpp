@@ -71,6 +71,20 @@ void Collider2D::OnTransformChanged() {
     if (FrameIn(attached) != frame) Refit();
 }
 
+// Box2D looks at the touching pairs again at its next step, and parts those that may no
+// longer touch.
+void Collider2D::OnLayerChanged() {
+    if (fixture) fixture->SetFilterData(Filter());
+}
+
+b2Filter Collider2D::Filter() const {
+    const LayerCategories::Bits bits = world->CategoriesOf(gameObject()->layer);
+    b2Filter f;
+    f.categoryBits = bits.category;
+    f.maskBits = bits.mask;
+    return f;
+}
+
 Rigidbody2D* Collider2D::FindBody() const {
     for (const Transform* t = transform(); t; t = t->parent())
         if (auto* rb = t->gameObject()->GetComponent<Rigidbody2D>(); rb && rb->IsSimulated()) return rb;
@@ -110,6 +124,7 @@ void Collider2D::Attach() {
     def.density = Density();
     def.friction = frictionValue;
     def.isSensor = trigger;
+    def.filter = Filter();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture = host->CreateFixture(&def);
     if (attached) {

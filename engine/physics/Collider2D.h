@@ -7,6 +7,7 @@
 class b2Body;
 class b2Fixture;
 class b2Shape;
+struct b2Filter;
 
 namespace engine {
 
@@ -31,6 +32,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformChanged() override;
+    void OnLayerChanged() override;
 
     // The shape's placement in its body's frame, with the scale of the collider's object.
     struct Frame {
@@ -53,6 +55,7 @@ private:
     friend class DestructionRelay;
 
     Rigidbody2D* FindBody() const;
+    b2Filter Filter() const;
     Frame FrameIn(const Rigidbody2D* body) const;
     void Attach();
     void Detach();

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/physics/LayerCategories.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -69,6 +71,7 @@ PhysicsSettings PhysicsSettings::FromJson(const json& j) {
             throw std::invalid_argument("unknown physics setting \"" + it.key() + "\"");
         }
     }
+    (void)LayerCategories(s);  // refuses a matrix the physics cannot filter by
     return s;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/physics/ContactQueue.h"
 #include "engine/physics/DestructionRelay.h"
 #include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/LayerFilter.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -18,7 +17,7 @@ namespace engine {
 
 PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
     : config(settings),
-      filter(std::make_unique<LayerFilter>(config)),
+      categories(config),
       contacts(std::make_unique<ContactQueue>()),
       relay(std::make_unique<DestructionRelay>()) {
     NewSimulation();
@@ -32,7 +31,6 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 void PhysicsWorld::NewSimulation() {
     sim = std::make_unique<b2World>(ToB2(config.gravity));
-    sim->SetContactFilter(filter.get());
     sim->SetContactListener(contacts.get());
     sim->SetDestructionListener(relay.get());
 }

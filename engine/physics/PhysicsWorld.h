@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/physics/LayerCategories.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/platform/Subsystem.h"
 
@@ -16,7 +17,6 @@ class ConstantForce2D;
 class ContactQueue;
 class DestructionRelay;
 class HingeJoint2D;
-class LayerFilter;
 class Rigidbody2D;
 
 // The 2D simulation of the running scene, on Box2D. Each fixed step: kinematic moves and
@@ -40,6 +40,7 @@ public:
     // For the components and queries of this folder.
     b2World& simulation() { return *sim; }
     float inverseStep() const { return invDt; }
+    LayerCategories::Bits CategoriesOf(int layer) const { return categories.Of(layer); }
     const std::vector<HingeJoint2D*>& joints() const { return std::get<std::vector<HingeJoint2D*>>(members); }
     // The enabled components of each kind, in the order they were enabled.
     template <class T>
@@ -67,7 +68,7 @@ private:
     void BreakJoints();
 
     PhysicsSettings config;
-    std::unique_ptr<LayerFilter> filter;
+    LayerCategories categories;
     std::unique_ptr<ContactQueue> contacts;
     std::unique_ptr<DestructionRelay> relay;
     std::unique_ptr<b2World> sim;

@@ -53,6 +53,8 @@ public:
     virtual void EditorUpdate() {}
     // The object's world placement was set by code (not written back by physics).
     virtual void OnTransformChanged() {}
+    // The object's layer was changed by GameObject::SetLayer.
+    virtual void OnLayerChanged() {}
     // After a clone, the copied fields are in place and internal references re-pointed.
     virtual void OnCloned() {}
 

@@ -18,6 +18,13 @@ void GameObject::SetActive(bool on) {
     else owner->OnDeactivated(this);
 }
 
+void GameObject::SetLayer(int newLayer) {
+    if (layer == newLayer) return;
+    layer = newLayer;
+    for (auto& c : components)
+        if (!c->removed) c->OnLayerChanged();
+}
+
 Component* GameObject::AddComponent(const ComponentInfo& info) {
     return Attach(info.factory(), &info);
 }

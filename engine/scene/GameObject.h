@@ -18,7 +18,7 @@ class GameObject : public Object {
 public:
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    int layer = 0;  // set it before the colliders are enabled, or through SetLayer
 
     Transform* transform() const { return xform; }
     Scene* scene() const { return owner; }
@@ -28,6 +28,8 @@ public:
     // Activating runs the creation step of components that never had one and schedules
     // their start step; OnEnable/OnDisable follow the change of the inherited flag.
     void SetActive(bool on);
+    // Tells the components, so that colliders touch by the new layer from the next step.
+    void SetLayer(int newLayer);
 
     template <class T>
     T* GetComponent() const {

@@ -140,7 +140,7 @@ PathNode PathNode::ObjectBuiltIn(const std::string& name, const std::string& at)
                        [o, at](const Value& v) { o->tag = TextOf(v, at); return true; }, at);
     if (name == "layer")
         return OfValue([o] { return Value(o->layer); },
-                       [o, at](const Value& v) { o->layer = ScriptValue::NumberAs<int>(v, at); return true; }, at);
+                       [o, at](const Value& v) { o->SetLayer(ScriptValue::NumberAs<int>(v, at)); return true; }, at);
     if (name == "position") return OfVector([t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, at);
     if (name == "localPosition")
         return OfVector([t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, at);

@@ -107,6 +107,28 @@ TEST_F(ContactTest, LayerMatrixDecidesWhetherLayersTouch) {
     }
 }
 
+// The box rests on the ground until its layer is one the ground does not touch; the contact
+// they already had goes then too.
+TEST_F(ContactTest, LayerSetOnALiveObjectDecidesFromTheNextStep) {
+    PhysicsSettings settings;
+    settings.SetCollides(3, 5, false);
+    Engine local;
+    local.Add<PhysicsWorld>(settings);
+    GameObject* ground = local.scene().CreateObject("Ground");
+    ground->layer = 3;
+    ground->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+    ground->AddComponent<BoxCollider2D>()->SetSize({10, 1});
+    GameObject* box = local.scene().CreateObject("Box");
+    box->transform()->SetPosition({0, 2});
+    box->AddComponent<Rigidbody2D>();
+    box->AddComponent<BoxCollider2D>();
+    for (int i = 0; i < 100; ++i) local.Frame(kStep);
+    EXPECT_NEAR(box->transform()->position().y, 1.f, 0.05f);
+    box->SetLayer(5);
+    for (int i = 0; i < 100; ++i) local.Frame(kStep);
+    EXPECT_LT(box->transform()->position().y, -1.f);
+}
+
 TEST_F(ContactTest, ObjectDestroyedDuringDispatchHearsNothingMoreWhileTheOtherSideStillDoes) {
     GameObject* zone = Zone("Zone", {0, 0}, {4, 1});
     GameObject* ball = Box("Ball", {0, 2}, {0.5f, 0.5f});

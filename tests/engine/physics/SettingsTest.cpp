@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/LayerCategories.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/SceneTypes.h"
@@ -25,8 +26,40 @@ TEST(PhysicsSettings, DefaultsLetEveryLayerTouchAndTheProjectFileIgnoresItsPairs
     EXPECT_FLOAT_EQ(project.gravity.y, -9.81f);
 }
 
+// Layers 0 to n-1 each ignore their own layer: n + 1 different rows of the matrix.
+json SelfIgnoringLayers(int n) {
+    json pairs = json::array();
+    for (int layer = 0; layer < n; ++layer) pairs.push_back(json::array({layer, layer}));
+    return json{{"ignoredLayerPairs", pairs}};
+}
+
+// Box2D's own test: each side's mask holds the other's category.
+bool BitsTouch(engine::LayerCategories::Bits a, engine::LayerCategories::Bits b) {
+    return (a.mask & b.category) != 0 && (a.category & b.mask) != 0;
+}
+
+TEST(PhysicsSettings, CategoryBitsTouchExactlyThePairsTheMatrixDoes) {
+    PhysicsSettings lopsided;  // rows alike but for one layer, and a layer that touches nothing
+    lopsided.SetCollides(2, 30, false);
+    for (int layer = 0; layer < PhysicsSettings::kLayers; ++layer) lopsided.SetCollides(17, layer, false);
+    const std::vector<std::pair<const char*, PhysicsSettings>> matrices = {
+        {"defaults", PhysicsSettings{}},
+        {"project", PhysicsSettings::LoadProject()},
+        {"sixteen rows", PhysicsSettings::FromJson(SelfIgnoringLayers(15))},
+        {"lopsided", lopsided},
+    };
+    for (const auto& [name, settings] : matrices) {
+        const engine::LayerCategories bits(settings);
+        for (int a = 0; a < PhysicsSettings::kLayers; ++a)
+            for (int b = 0; b < PhysicsSettings::kLayers; ++b)
+                ASSERT_EQ(BitsTouch(bits.Of(a), bits.Of(b)), settings.Collides(a, b))
+                    << name << ": layers " << a << " and " << b;
+    }
+}
+
 TEST(PhysicsSettings, BadSettingsAreRefusedWithTheirName) {
     const std::vector<std::pair<json, std::string>> cases = {
+        {SelfIgnoringLayers(16), "ignoredLayerPairs"},
         {json{{"gravty", json::array({0, -9.81})}}, "gravty"},
         {json{{"gravity", json::array({0})}}, "gravity"},
         {json{{"ignoredLayerPairs", json::array({json::array({6, 32})})}}, "ignoredLayerPairs"},
