@@ -69,10 +69,22 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
     Changed(true);
 }
 
+// Every moving body, every step: the bars' parent stands in the world frame, so most of them
+// skip the inverse of the parent's pose.
 void Transform::SetFromSimulation(Vec3 p, Quat q) {
-    localPos = parentXf ? parentXf->InverseTransformPoint(p) : p;
-    localRot = parentXf ? (parentXf->rotation().Inverse() * q).Normalized() : q.Normalized();
+    if (!parentXf || parentXf->IsWorldFrame()) {
+        localPos = p;
+        localRot = q.Normalized();
+    } else {
+        localPos = parentXf->InverseTransformPoint(p);
+        localRot = (parentXf->rotation().Inverse() * q).Normalized();
+    }
     Changed(false);
+}
+
+bool Transform::IsWorldFrame() const {
+    KnowWorld();
+    return worldPos == Vec3{} && worldRot == Quat{} && worldScl == Vec3{1, 1, 1};
 }
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {

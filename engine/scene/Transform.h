@@ -57,6 +57,8 @@ private:
     friend class GameObject;
     void Changed(bool notify);  // also forgets the world placement of the subtree
     void KnowWorld() const;
+    // At the world's origin, unturned and unscaled: its children's local poses are world poses.
+    bool IsWorldFrame() const;
     Vec3 localPos;
     Quat localRot;
     Vec3 localScl{1, 1, 1};
