@@ -13,6 +13,17 @@ namespace game {
 
 void CustomLevels::Awake() { customLevels = this; }
 
+// A language chosen in the menu writes the level's number into the captions again.
+void CustomLevels::Update() {
+    if (!chosen.empty()) NameLevel();
+}
+
+void CustomLevels::NameLevel() const {
+    const std::string& name = LocalisedTexts::For(engine::Prefs::GetString("Language")).Text("custom_level");
+    for (const engine::Ref<engine::Text>& caption : captions)
+        if (caption && caption->text != name) caption->text = name;
+}
+
 std::optional<CustomLevel> CustomLevels::Chosen() {
     if (chosen.empty()) return std::nullopt;
     return chosen.front();
@@ -28,9 +39,7 @@ void CustomLevels::Start() {
     const CustomLevel& level = chosen.front();
     engine::Log::Line("Custom level: view " + CustomLevelEdit::SizeText(level.camSize) + ", " + std::to_string(level.wagons.size()) +
                       " wagons, budget " + std::to_string(level.budget));
-    const std::string& name = LocalisedTexts::For(engine::Prefs::GetString("Language")).Text("custom_level");
-    for (const engine::Ref<engine::Text>& caption : captions)
-        if (caption) caption->text = name;
+    NameLevel();
     for (const engine::Ref<engine::GameObject>& obj : catalogueOnly)
         if (obj) obj->SetActive(false);
     for (const engine::Ref<engine::GameObject>& obj : ownOnly)

@@ -30,6 +30,7 @@ public:
     void Awake() override;
     // After the start-up sequence: names the level and opens build mode when asked.
     void Start() override;
+    void Update() override;
 
     static std::optional<CustomLevel> Chosen();
     static void Choose(const std::optional<CustomLevel>& level);
@@ -44,6 +45,7 @@ public:
 
 private:
     friend void RegisterCustomTypes();
+    void NameLevel() const;
 
     // Statics, so they survive the reloads; at most one level.
     static inline std::vector<CustomLevel> chosen;
