@@ -51,8 +51,9 @@ CustomLevel ReadLevel(const json& j, size_t i) {
         level.wagons.push_back(kind.get<int>());
     }
     const json& budget = Member(j, i, "budget");
-    if (!budget.is_number_integer() || budget.get<long long>() < 1 || budget.get<long long>() > CustomLevelEdit::kLargestBudget)
-        Refuse(i, "budget", "expected a whole amount from 1 to " + std::to_string(CustomLevelEdit::kLargestBudget));
+    // As much as a code may carry, so that a level opened from one can always be kept.
+    if (!budget.is_number_integer() || budget.get<long long>() < 0 || budget.get<long long>() > CustomLevelEdit::kLargestBudget)
+        Refuse(i, "budget", "expected a whole amount from 0 to " + std::to_string(CustomLevelEdit::kLargestBudget));
     level.budget = budget.get<int>();
     return level;
 }

@@ -68,12 +68,16 @@ void CustomLevels::Play(const CustomLevel& level) {
 }
 
 void CustomLevels::Keep(const CustomLevel& level) {
-    CustomLevelFile::Levels levels = CustomLevelFile::Read().levels;
-    if (std::find(levels.begin(), levels.end(), level) != levels.end()) return;
-    levels.push_back(level);
-    if (CustomLevelFile::Write(levels).empty()) return;
+    CustomLevelFile::Reading read = CustomLevelFile::Read();
+    if (!read.trouble.empty()) Tell("custom_file_refused");
+    if (std::find(read.levels.begin(), read.levels.end(), level) != read.levels.end()) return;
+    read.levels.push_back(level);
+    if (!CustomLevelFile::Write(read.levels).empty()) Tell("custom_not_saved");
+}
+
+void CustomLevels::Tell(const std::string& key) {
     if (UIManager* ui = UIManager::uIManager.Get())
-        ui->Notification(LocalisedTexts::For(engine::Prefs::GetString("Language")).Text("custom_not_saved"));
+        ui->Notification(LocalisedTexts::For(engine::Prefs::GetString("Language")).Text(key));
 }
 
 void CustomLevels::Leave() { chosen.clear(); }

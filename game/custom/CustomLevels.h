@@ -46,6 +46,7 @@ public:
 private:
     friend void RegisterCustomTypes();
     void NameLevel() const;
+    static void Tell(const std::string& key);
 
     // Statics, so they survive the reloads; at most one level.
     static inline std::vector<CustomLevel> chosen;

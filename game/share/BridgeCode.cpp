@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/custom/CustomLevelEdit.h"
 #include "game/share/CodeAlphabet.h"
 #include "game/share/CodeBits.h"
 #include "game/share/CodeChecksum.h"
@@ -117,6 +118,8 @@ BridgeCode::Reading BridgeCode::Read(const std::string& text, int levelCount) {
         !bits->AtEnd())
         return {std::nullopt, Refusal::Damaged};
     if (!out.custom && out.level >= levelCount) return {std::nullopt, Refusal::UnknownLevel};
+    // A view of no size the layout table has would leave the banks where they stand, or none.
+    if (out.custom && !CustomLevelEdit::IsCameraSize(out.custom->camSize)) return {std::nullopt, Refusal::UnknownLevel};
     return {std::move(out), Refusal::None};
 }
 

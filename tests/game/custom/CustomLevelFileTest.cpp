@@ -38,7 +38,7 @@ TEST(CustomLevelFile, KeptBesideTheBridgesAndReadBackAsWritten) {
     const CustomLevelFile::Reading none = CustomLevelFile::Read();
     EXPECT_TRUE(none.levels.empty());
     EXPECT_EQ(none.trouble, "");
-    const CustomLevelFile::Levels levels{{5.5f, true, {0, 2, 1, 2}, 1234}, {3, false, {}, 100}, {7, false, {1}, 99999}};
+    const CustomLevelFile::Levels levels{{5.5f, true, {0, 2, 1, 2}, 1234}, {3, false, {}, 100}, {7, false, {1}, 99999}, {6, true, {}, 0}};
     EXPECT_EQ(CustomLevelFile::Write(levels), "");
     const CustomLevelFile::Reading back = CustomLevelFile::Read();
     EXPECT_EQ(back.levels, levels);
@@ -62,7 +62,7 @@ TEST(CustomLevelFile, ADamagedFileIsRefusedWithAMessageAndKeptAside) {
         {"{\"levels\": [{\"cam_size\": 5, \"dop_points\": false, \"vagons\": [], \"budget\": 500}, "
          "{\"cam_size\": 5, \"dop_points\": false, \"vagons\": []}]}",
          "level 1, budget: missing"},
-        {"{\"levels\": [{\"cam_size\": 5, \"dop_points\": false, \"vagons\": [], \"budget\": 0}]}", "level 0, budget"},
+        {"{\"levels\": [{\"cam_size\": 5, \"dop_points\": false, \"vagons\": [], \"budget\": -1}]}", "level 0, budget"},
         {"{\"levels\": [{\"cam_size\": 5, \"dop_points\": false, \"vagons\": [], \"budget\": 131072}]}", "level 0, budget"},
     };
     for (const auto& [text, why] : bad) {

@@ -85,6 +85,10 @@ TEST(BridgeCode, DamagedCutNewerAndUnknownCodesAreRefused) {
     }
     BridgeCode far = Sample();
     far.level = kLevels;
+    BridgeCode odd = Sample();
+    odd.custom = game::CustomLevel{2.5f, false, {}, 500};
+    BridgeCode none = odd;
+    none.custom->camSize = 0;
     // A newer format, whole: its own version letter and a check sum that holds.
     const std::string body = text.substr(0, text.size() - game::CodeChecksum::kLetters);
     const std::string newer = "2" + body.substr(1) + game::CodeChecksum::Letters("2" + body.substr(1));
@@ -100,6 +104,8 @@ TEST(BridgeCode, DamagedCutNewerAndUnknownCodesAreRefused) {
         {"", Refusal::Damaged},
         {"hello, world", Refusal::Damaged},
         {TextOf(far), Refusal::UnknownLevel},
+        {TextOf(odd), Refusal::UnknownLevel},  // a view of a size the layouts lack
+        {TextOf(none), Refusal::UnknownLevel},
     };
     for (const auto& c : cases) {
         const BridgeCode::Reading r = BridgeCode::Read(c.text, kLevels);
