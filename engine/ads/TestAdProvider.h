@@ -25,6 +25,7 @@ public:
     void RewardedFailedToLoad();
     void RewardedClosed(bool finished); // the player closed the video
     const std::vector<std::string>& Calls() const { return calls.Items(); }  // the newest, oldest first
+    void SetKeptCalls(size_t newest) { calls.SetKeep(newest); }
 
 private:
     bool network = true;
