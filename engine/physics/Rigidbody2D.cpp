@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
@@ -35,6 +36,13 @@ bool HasDenseFixture(const b2Body& body) {
     for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
         if (f->GetDensity() > 0) return true;
     return false;
+}
+
+// -0 and +0 apart, as their sines are.
+uint32_t BitsOf(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
 }
 
 }  // namespace
@@ -241,7 +249,7 @@ void Rigidbody2D::NotePlacement() {
     tilt = {e.x, e.y};
 }
 
-// Runs for every moving body on every step, so it keeps to one sine and cosine.
+// Runs for every moving body on every step, so it keeps to one sine and cosine at most.
 void Rigidbody2D::WriteBack() {
     if (held || body->GetType() == b2_staticBody) return;
     const b2Vec2& p = body->GetPosition();
@@ -249,9 +257,13 @@ void Rigidbody2D::WriteBack() {
     Quat q;
     if (tilted) {
         q = Quat::Euler(tilt.x, tilt.y, angle * kRadToDeg);
+    } else if (BitsOf(angle) == writtenAngle) {
+        q = writtenTurn;
     } else {
         q.z = std::sin(angle * 0.5f);
         q.w = std::cos(angle * 0.5f);
+        writtenAngle = BitsOf(angle);
+        writtenTurn = q;
     }
     transform()->SetFromSimulation({p.x, p.y, depth}, q);
 }

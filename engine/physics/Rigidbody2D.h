@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
+#include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/Pose2D.h"
 #include "engine/scene/Component.h"
@@ -94,6 +96,10 @@ private:
     float depth = 0;
     bool tilted = false;
     Vec2 tilt;
+    // The last angle written back (its bits) and its turn: a body at rest keeps its angle to
+    // the bit from step to step, and its sine and cosine need not be worked out again.
+    uint32_t writtenAngle = 0x7fc00000u;  // a NaN, never a body's angle
+    Quat writtenTurn;
 };
 
 }  // namespace engine
