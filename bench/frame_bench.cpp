@@ -7,6 +7,14 @@
 #include <numeric>
 #include <vector>
 
+// Under callgrind (--instr-atstart=no), only the timed frames are counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include "GameSession.h"
 #include "LevelBridge.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -43,6 +51,7 @@ void GameFrame(benchmark::State& state) {
     std::vector<double> frames;
     double inBox2d = 0;
     const uint64_t shapeBefore = e.scene().shapeVersion();
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         inStep = 0;
         const auto start = std::chrono::steady_clock::now();
@@ -52,6 +61,7 @@ void GameFrame(benchmark::State& state) {
         frames.push_back(seconds);
         inBox2d += inStep;
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
     std::sort(frames.begin(), frames.end());
     auto at = [&](double q) { return frames[std::min(frames.size() - 1, size_t(q * double(frames.size())))] * 1e3; };

@@ -31,9 +31,13 @@ def svg(engine, box2d):
     for i in range(6):
         v = ymax * i / 5
         out.append(f'<text x="{PAD - 6}" y="{sy(v) + 4:.1f}" text-anchor="end">{v:.2f}</text>')
-    for b, _ in engine:
+    shown = -W
+    for b, _ in engine:  # a label too close to the one before would run into it
+        if sx(b) - shown < 30:
+            continue
+        shown = sx(b)
         out.append(f'<text x="{sx(b):.1f}" y="{H - PAD + 16}" text-anchor="middle">{b:.0f}</text>')
-    for series, colour, label, row in ((engine, "#c0392b", "engine: whole frame", 0), (box2d, "#2471a3", "bare Box2D: its step", 1)):
+    for series, colour, label, row in ((engine, "#c0392b", "engine: whole frame", 0), (box2d, "#2471a3", "Box2D's step in those frames", 1)):
         path = " ".join(f"{sx(b):.1f},{sy(v):.1f}" for b, v in series)
         out.append(f'<polyline points="{path}" fill="none" stroke="{colour}" stroke-width="2"/>')
         out += [f'<circle cx="{sx(b):.1f}" cy="{sy(v):.1f}" r="3" fill="{colour}"/>' for b, v in series]
