@@ -1,26 +1,22 @@
 #include "game/custom/CustomLevelFile.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/DurableFile.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Prefs.h"
-#include "game/construction/KeptBridges.h"
+#include "game/construction/KeptFile.h"
 #include "game/custom/CustomLevelEdit.h"
 
 namespace game {
 
-namespace fs = std::filesystem;
-using engine::Prefs;
 using nlohmann::json;
 
 namespace {
 
 // A file of a few levels; anything larger is not one of ours.
 constexpr size_t kLargest = 64 * 1024;
+
+const KeptFile kFile("custom-levels.json", "Custom levels");
 
 [[noreturn]] void Refuse(size_t i, const std::string& field, const std::string& why) {
     throw std::runtime_error("level " + std::to_string(i) + ", " + field + ": " + why);
@@ -60,19 +56,10 @@ CustomLevel ReadLevel(const json& j, size_t i) {
 
 }  // namespace
 
-std::string CustomLevelFile::Path() {
-    // The folder of the kept bridges.
-    const std::string bridge = KeptBridges::PathOf(0);
-    return bridge.empty() ? "" : (fs::path(bridge).parent_path() / "custom-levels.json").string();
-}
+std::string CustomLevelFile::Path() { return kFile.Path(); }
 
 CustomLevelFile::Levels CustomLevelFile::Parse(const std::string& text) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw std::runtime_error(std::string("not JSON: ") + e.what());
-    }
+    const json doc = KeptFile::ParseJson(text);
     if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array())
         throw std::runtime_error("expected an object with a list of levels");
     Levels levels;
@@ -88,36 +75,12 @@ std::string CustomLevelFile::Text(const Levels& levels) {
 }
 
 CustomLevelFile::Reading CustomLevelFile::Read() {
-    const std::string path = Path();
-    if (path.empty()) return {};
-    engine::DurableFile file(path);
-    if (!Prefs::ReadOnly()) file.RemoveLeftovers();
-    if (!file.Exists()) return {};
-    std::string why = "cannot be read";
-    if (const auto text = file.Read(&why, kLargest)) {
-        try {
-            return {Parse(*text), ""};
-        } catch (const std::exception& e) {
-            why = e.what();
-        }
-    }
-    std::string aside, after = ", the list starts empty";
-    if (!Prefs::ReadOnly())
-        after = file.KeepAside(aside) ? "; kept it as " + aside + after : "; cannot move it aside (" + aside + ")" + after;
-    const std::string trouble = path + ": " + why + after;
-    engine::Log::Line("Custom levels: " + trouble);
-    return {{}, trouble};
+    Reading reading;
+    reading.trouble = kFile.Read([&](const std::string& text) { reading.levels = Parse(text); },
+                                 ", the list starts empty", kLargest);
+    return reading;
 }
 
-std::string CustomLevelFile::Write(const Levels& levels) {
-    const std::string path = Path();
-    if (path.empty()) return "";
-    if (Prefs::ReadOnly()) return "another copy of the game holds the saves";
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string why = engine::DurableFile(path).Replace(Text(levels));
-    if (!why.empty()) engine::Log::Line("Custom levels: " + path + " cannot be written: " + why);
-    return why;
-}
+std::string CustomLevelFile::Write(const Levels& levels) { return kFile.Write(Text(levels)); }
 
 }  // namespace game

@@ -1,20 +1,13 @@
 #include "game/levels/BestCostFile.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/DurableFile.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Prefs.h"
-#include "game/construction/KeptBridges.h"
+#include "game/construction/KeptFile.h"
 
 namespace game {
 
-namespace fs = std::filesystem;
-using engine::Log;
-using engine::Prefs;
 using nlohmann::json;
 
 namespace {
@@ -28,21 +21,14 @@ bool LevelKey(const std::string& key, int& level) {
     return true;
 }
 
+const KeptFile kFile("best-costs.json", "Best costs");
+
 }  // namespace
 
-std::string BestCostFile::Path() {
-    // The folder of the kept bridges.
-    const std::string bridge = KeptBridges::PathOf(0);
-    return bridge.empty() ? "" : (fs::path(bridge).parent_path() / "best-costs.json").string();
-}
+std::string BestCostFile::Path() { return kFile.Path(); }
 
 BestCostFile::Costs BestCostFile::Parse(const std::string& text) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw std::runtime_error(std::string("not JSON: ") + e.what());
-    }
+    const json doc = KeptFile::ParseJson(text);
     if (!doc.is_object()) throw std::runtime_error("expected an object of levels and costs");
     Costs costs;
     for (const auto& [key, value] : doc.items()) {
@@ -62,33 +48,11 @@ std::string BestCostFile::Text(const Costs& costs) {
 }
 
 BestCostFile::Costs BestCostFile::Read() {
-    const std::string path = Path();
-    if (path.empty()) return {};
-    engine::DurableFile file(path);
-    if (!Prefs::ReadOnly()) file.RemoveLeftovers();
-    if (!file.Exists()) return {};
-    std::string why = "cannot be read";
-    if (const auto text = file.Read()) {
-        try {
-            return Parse(*text);
-        } catch (const std::exception& e) {
-            why = e.what();
-        }
-    }
-    std::string aside, after = ", the best costs start afresh";
-    if (!Prefs::ReadOnly())
-        after = file.KeepAside(aside) ? "; kept it as " + aside + after : "; cannot move it aside (" + aside + ")" + after;
-    Log::Line("Best costs: " + path + ": " + why + after);
-    return {};
+    Costs costs;
+    kFile.Read([&](const std::string& text) { costs = Parse(text); }, ", the best costs start afresh");
+    return costs;
 }
 
-void BestCostFile::Write(const Costs& costs) {
-    const std::string path = Path();
-    if (path.empty() || Prefs::ReadOnly()) return;
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    if (const std::string why = engine::DurableFile(path).Replace(Text(costs)); !why.empty())
-        Log::Line("Best costs: " + path + " cannot be written: " + why);
-}
+void BestCostFile::Write(const Costs& costs) { kFile.Write(Text(costs)); }
 
 }  // namespace game
