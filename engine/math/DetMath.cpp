@@ -39,13 +39,21 @@ double CosSeries(double r) {
 // Round half away from zero with plain arithmetic, not the current rounding mode.
 double Nearest(double v) { return v >= 0 ? std::floor(v + 0.5) : -std::floor(-v + 0.5); }
 
+// The quadrant of a whole k, 0 to 3. The integer path serves every angle the game meets and
+// is the same to the bit as the remainder, which is a slow library call; past 2^53 only the
+// remainder holds k.
+int Quadrant(double k) {
+    if (std::fabs(k) < 0x1p53) return int(static_cast<long long>(k) & 3);
+    return int(static_cast<long long>(std::fmod(k, 4.0) + 4) % 4);
+}
+
 }  // namespace
 
 void DetMath::SinCosDouble(double x, double& s, double& c) {
     const double k = Nearest(x * kTwoOverPi);
     const double r = (x - k * kHalfPiHigh) - k * kHalfPiLow;
     const double rs = SinSeries(r), rc = CosSeries(r);
-    switch (static_cast<long long>(std::fmod(k, 4.0) + 4) % 4) {
+    switch (Quadrant(k)) {
         case 0: s = rs, c = rc; break;
         case 1: s = rc, c = -rs; break;
         case 2: s = -rs, c = -rc; break;
