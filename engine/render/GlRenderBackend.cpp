@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "engine/render/GlApi.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineInset.h"
 #include "engine/render/ScreenCoverage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGeometry.h"
@@ -44,7 +46,9 @@ void main() {
 
 // The light is in the vertex colour already. Edges on a mesh's outline fade out over the
 // pixel their line crosses, by the distance to them in pixels (from the weights of the
-// triangle's corners), which smooths them as multisampling would.
+// triangle's corners), which smooths them as multisampling would. Solid layers are drawn
+// first and unblended, and without a picture they sample none; they never fade (the band
+// along their outline is drawn with the rest, after what lies behind it).
 const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -52,15 +56,24 @@ in vec3 vCorner;
 flat in vec3 vOutline;
 uniform sampler2D uTexture;
 out vec4 outColor;
+float Coverage() {
+    vec3 pixels = vCorner / max(fwidth(vCorner), vec3(1e-6)) + (1.0 - vOutline) * 1e6;
+    return clamp(min(pixels.x, min(pixels.y, pixels.z)) + 0.5, 0.0, 1.0);
+}
 void main() {
+#ifdef PICTURE
     vec4 c = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
-    if (vOutline != vec3(0.0)) {
-        vec3 pixels = vCorner / max(fwidth(vCorner), vec3(1e-6)) + (1.0 - vOutline) * 1e6;
-        c.a *= clamp(min(pixels.x, min(pixels.y, pixels.z)) + 0.5, 0.0, 1.0);
-    }
+#else
+    vec4 c = vColor;
+#endif
+#ifndef SOLID
+    if (vOutline != vec3(0.0)) c.a *= Coverage();
+#endif
     outColor = c;
 }
 )";
+
+std::string FragmentOf(const char* defines) { return std::string(defines) + kFragment; }
 
 // world position, uv, lit colour, corner weights, outline edges (facing each corner)
 const std::vector<int> kLayout = {3, 2, 4, 3, 3};
@@ -87,7 +100,11 @@ bool WithinPicture(const Mesh& mesh) {
 }
 }  // namespace
 
-GlRenderBackend::GlRenderBackend() : program(kVertex, kFragment), batch(kLayout, kFloatsPerVertex) {}
+GlRenderBackend::GlRenderBackend()
+    : programs{{kVertex, FragmentOf("#define PICTURE\n#define SOLID\n").c_str()},
+               {kVertex, FragmentOf("#define SOLID\n").c_str()},
+               {kVertex, FragmentOf("#define PICTURE\n").c_str()}},
+      batch(kLayout, kFloatsPerVertex) {}
 
 void GlRenderBackend::DrawSky(const Camera* camera, bool hidden) {
     const int w = std::max(1, Input::screenWidth), h = std::max(1, Input::screenHeight);
@@ -111,36 +128,13 @@ bool GlRenderBackend::Solid(const DrawItem& item) {
 
 // A solid backdrop that fills the screen hides the gradient behind it, whatever comes before
 // or after it: the gradient writes no depth.
-int GlRenderBackend::Backdrop(const DrawList& list) {
-    if (!list.camera) return -1;
+bool GlRenderBackend::HasBackdrop(const DrawList& list) {
+    if (!list.camera) return false;
     const Matrix4 viewProjection = list.camera->ViewProjection();
-    for (size_t i = 0; i < list.items.size(); ++i) {
-        const DrawItem& item = list.items[i];
+    for (const DrawItem& item : list.items)
         if (Solid(item) && ScreenCoverage::Covers(*item.mesh->mesh, viewProjection * ModelOf(item.renderer->transform())))
-            return int(i);
-    }
-    return -1;
-}
-
-// The backdrop waits until the solid layers after it are drawn, so that the depth test spares
-// shading the part of it they hide; it still comes before anything that shows it through.
-std::vector<const DrawItem*> GlRenderBackend::DrawOrder(const DrawList& list, int backdrop) {
-    std::vector<const DrawItem*> order;
-    const DrawItem* waiting = nullptr;
-    for (size_t i = 0; i < list.items.size(); ++i) {
-        const DrawItem& item = list.items[i];
-        if (int(i) == backdrop) {
-            waiting = &item;
-            continue;
-        }
-        if (waiting && !Solid(item)) {
-            order.push_back(waiting);
-            waiting = nullptr;
-        }
-        order.push_back(&item);
-    }
-    if (waiting) order.push_back(waiting);
-    return order;
+            return true;
+    return false;
 }
 
 void GlRenderBackend::AddVertex(Vec3 w, float u, float v, Color c, Vec3 corner, Vec3 outline) {
@@ -148,7 +142,7 @@ void GlRenderBackend::AddVertex(Vec3 w, float u, float v, Color c, Vec3 corner, 
                                                      corner.z, outline.x, outline.y, outline.z});
 }
 
-void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, const FlatLight* light, int writesDepth) {
+void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, const FlatLight* light, Layer layer) {
     const Vec2 size = r.DrawnSize();
     SpriteShape shape;
     shape.rect = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
@@ -160,7 +154,7 @@ void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, c
     shape.flipY = r.flipY;
     const Color tint = r.TintColor();
     const AtlasRegion a = sprites.Of(r.sprite.get());
-    batch.Use(a.texture, writesDepth);
+    batch.Use(a.texture, layer);
     const ScreenRect& whole = shape.rect;
     auto outer = [](float side, float edge) { return std::fabs(side - edge) < 1e-5f ? 1.f : 0.f; };
     for (const SpriteQuad& q : SpriteGeometry::Build(*r.sprite, shape)) {
@@ -183,11 +177,11 @@ void GlRenderBackend::AddSprite(const SpriteRenderer& r, const Matrix4& model, c
 }
 
 void GlRenderBackend::AddMesh(const MeshRenderer& r, const Matrix4& model, const Matrix4& viewProjection,
-                              const FlatLight* light, int writesDepth) {
+                              const FlatLight* light, Layer layer) {
     const Mesh& mesh = *r.mesh;
     const Color surface = r.SurfaceColor();
     const AtlasRegion a = WithinPicture(mesh) ? sprites.Of(r.material.mainTexture.get()) : AtlasRegion{TextureOf(r)->id()};
-    batch.Use(a.texture, writesDepth);
+    const bool picture = r.material.mainTexture != nullptr;
     world.clear();
     screen.clear();
     for (const MeshVertex& v : mesh.vertices) {
@@ -196,49 +190,119 @@ void GlRenderBackend::AddMesh(const MeshRenderer& r, const Matrix4& model, const
     }
     // Each triangle has corners of its own, which carry the weights and its outline edges.
     const auto& edges = outline.Edges(mesh, screen);
-    const Vec3 corners[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (size_t t = 0; t < edges.size(); ++t) {
-        const Vec3 outer{edges[t][0] ? 1.f : 0.f, edges[t][1] ? 1.f : 0.f, edges[t][2] ? 1.f : 0.f};
         const uint32_t* corner = &mesh.indices[t * 3];
-        const Color c = light ? light->Lit(surface, world[corner[0]], world[corner[1]], world[corner[2]]) : surface;
-        const uint32_t base = batch.NextVertex();
+        Triangle tri;
         for (size_t k = 0; k < 3; ++k) {
-            const uint32_t i = corner[k];
-            const MeshVertex& v = mesh.vertices[i];
-            AddVertex(world[i], a.U(v.uv.x), a.V(v.uv.y), c, corners[k], outer);
+            const MeshVertex& v = mesh.vertices[corner[k]];
+            tri.world[k] = world[corner[k]];
+            tri.uv[k] = {a.U(v.uv.x), a.V(v.uv.y)};
+            tri.outline[k] = edges[t][k];
         }
-        batch.AddIndices({0, 1, 2}, base);
+        tri.color = light ? light->Lit(surface, tri.world[0], tri.world[1], tri.world[2]) : surface;
+        if (layer == kSolidPicture) {
+            const std::array<Vec3, 3> ndc{screen[corner[0]], screen[corner[1]], screen[corner[2]]};
+            AddSolid(tri, ndc, picture ? a.texture : 0, picture ? kSolidPicture : kSolidColour, a.texture);
+        } else {
+            batch.Use(a.texture, layer);
+            AddPart(tri, {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}});
+        }
     }
 }
 
-void GlRenderBackend::DrawWorld(const DrawList& list, int backdrop) {
+// The triangle's part at the given corner weights, smoothed along its outline edges.
+void GlRenderBackend::AddPart(const Triangle& t, std::initializer_list<Vec3> weights) {
+    const uint32_t base = batch.NextVertex();
+    const Vec3 outer{t.outline[0] ? 1.f : 0.f, t.outline[1] ? 1.f : 0.f, t.outline[2] ? 1.f : 0.f};
+    for (const Vec3& w : weights) {
+        const Vec3 p = t.world[0] * w.x + t.world[1] * w.y + t.world[2] * w.z;
+        const Vec2 uv = t.uv[0] * w.x + t.uv[1] * w.y + t.uv[2] * w.z;
+        AddVertex(p, uv.x, uv.y, t.color, w, outer);
+    }
+    if (weights.size() == 3)
+        batch.AddIndices({0, 1, 2}, base);
+    else
+        batch.AddIndices({0, 1, 2, 0, 2, 3}, base);
+}
+
+// A solid triangle goes to the front but for the band along its outline edges, where it fades
+// over what lies behind it: that band is blended in the list's order. A triangle too thin to
+// keep a solid part is blended whole, and so is one seen through a perspective camera, whose
+// weights on the screen are not those in the world.
+void GlRenderBackend::AddSolid(const Triangle& t, const std::array<Vec3, 3>& ndc, unsigned texture, Layer front,
+                               unsigned bandTexture) {
+    const std::array<Vec3, 3> corners{Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}};
+    if (!(t.outline[0] || t.outline[1] || t.outline[2])) {
+        batch.Front(true);
+        batch.Use(texture, front);
+        AddPart(t, {corners[0], corners[1], corners[2]});
+        batch.Front(false);
+        return;
+    }
+    std::array<Vec3, 3> inner{};
+    const float halfW = 0.5f * float(std::max(1, Input::screenWidth)), halfH = 0.5f * float(std::max(1, Input::screenHeight));
+    const std::array<Vec2, 3> pixels{Vec2{ndc[0].x * halfW, ndc[0].y * halfH}, Vec2{ndc[1].x * halfW, ndc[1].y * halfH},
+                                     Vec2{ndc[2].x * halfW, ndc[2].y * halfH}};
+    if (!affine || !OutlineInset::Inner(pixels, t.outline, inner)) {
+        batch.Use(bandTexture, kOpaque);
+        AddPart(t, {corners[0], corners[1], corners[2]});
+        return;
+    }
+    batch.Front(true);
+    batch.Use(texture, front);
+    AddPart(t, {inner[0], inner[1], inner[2]});
+    for (bool band : {false, true}) {
+        batch.Front(!band);
+        batch.Use(band ? bandTexture : texture, band ? kOpaque : front);
+        for (size_t k = 0; k < 3; ++k)
+            if (t.outline[k] == band) AddPart(t, {corners[(k + 1) % 3], corners[(k + 2) % 3], inner[(k + 2) % 3], inner[(k + 1) % 3]});
+    }
+}
+
+// Solid layers first, nearest first: drawn in reverse with the strict depth test, the last of
+// equal depth in the list still wins, as it would drawn in order. Their outlines' fading
+// pixels, everything else that writes depth, then the transparent, are blended in order.
+void GlRenderBackend::Use(Layer layer) {
+    programs[std::min<size_t>(layer, kOpaque)].Use();
+    glDepthFunc(layer < kOpaque ? GL_LESS : GL_LEQUAL);
+    glDepthMask(layer == kTransparent ? GL_FALSE : GL_TRUE);
+    if (layer < kOpaque)
+        glDisable(GL_BLEND);
+    else
+        glEnable(GL_BLEND);
+}
+
+void GlRenderBackend::DrawWorld(const DrawList& list) {
     const Matrix4 viewProjection = list.camera->ViewProjection();
+    affine = list.camera->orthographic;
     const FlatLight flat(list.light, list.camera->transform()->forward());
-    for (const DrawItem* item : DrawOrder(list, backdrop)) {
-        const Material& m = item->renderer->material;
-        const Matrix4 model = ModelOf(item->renderer->transform());
+    for (const DrawItem& item : list.items) {
+        const Material& m = item.renderer->material;
+        const Matrix4 model = ModelOf(item.renderer->transform());
         const FlatLight* lit = m.shader == ShaderKind::Unlit ? nullptr : &flat;
-        const int writesDepth = m.IsTransparent() ? 0 : 1;
-        if (item->sprite) AddSprite(*item->sprite, model, lit, writesDepth);
-        if (item->mesh) AddMesh(*item->mesh, model, viewProjection, lit, writesDepth);
+        const Layer layer = m.IsTransparent() ? kTransparent : Solid(item) ? kSolidPicture : kOpaque;
+        if (item.sprite) AddSprite(*item.sprite, model, lit, layer);
+        if (item.mesh) AddMesh(*item.mesh, model, viewProjection, lit, layer);
     }
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program.Use();
-    program.Set("uTexture", 0);
-    program.Set("uViewProjection", viewProjection);
-    batch.Draw([](int writesDepth) { glDepthMask(writesDepth ? GL_TRUE : GL_FALSE); }, viewProjection);
+    for (GlProgram& p : programs) {
+        p.Use();
+        p.Set("uTexture", 0);
+        p.Set("uViewProjection", viewProjection);
+    }
+    batch.Draw([this](int layer) { Use(Layer(layer)); }, viewProjection);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_BLEND);
 }
 
 void GlRenderBackend::DrawFrame(const DrawList& list) {
     painter.NewFrame();
-    const int backdrop = Backdrop(list);
-    DrawSky(list.camera, backdrop >= 0);
-    if (list.camera && program.ok()) DrawWorld(list, backdrop);
+    DrawSky(list.camera, HasBackdrop(list));
+    const bool compiled = std::all_of(std::begin(programs), std::end(programs), [](const GlProgram& p) { return p.ok(); });
+    if (list.camera && compiled) DrawWorld(list);
 }
 
 void GlRenderBackend::EndFrame() {

@@ -225,6 +225,57 @@ TEST_P(OffscreenRender, ClipsHideWhatLiesOutsideTheirIntersection) {
     EXPECT_TRUE(isRed(next, 600, 500));
 }
 
+// Solid meshes are drawn unblended and first, and only a band along their outline is blended:
+// no seam between the two may show what lies behind, the fade stays at the edge, and the
+// badge in front, drawn before the plate in the list, shows the plate round its disc.
+TEST_P(OffscreenRender, SolidMeshIsWholeInsideAndFadesOnlyAlongItsOutline) {
+    engine->SetScenes({[&](Engine& en) {
+        BuildScene(en.scene());
+        box->SetActive(false);
+        auto* plate = en.scene().CreateObject("Plate");
+        plate->transform()->SetPositionAndRotation({0.3f, 0.2f, 1}, Quat::Euler(0, 0, 23));
+        plate->transform()->SetLocalScale({5.5f, 4.f, 1});
+        auto* m = plate->AddComponent<MeshRenderer>();
+        m->mesh = Mesh::Builtin("Quad");
+        m->material.shader = ShaderKind::Unlit;
+        m->material.color = {0.90f, 0.20f, 0.30f, 1};
+    }});
+    engine->LoadNow(0);
+    engine->Draw();
+    const Screenshot::Image img = Screenshot::Read();
+    Vec3 corner[4];
+    const Vec3 local[4] = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    const Transform* t = engine->scene().Find("Plate")->transform();
+    for (int k = 0; k < 4; ++k) corner[k] = Camera::main()->WorldToScreenPoint(t->TransformPoint(local[k]));
+    // Distance in pixels from a pixel's centre into the quad (negative outside).
+    auto inside = [&](int x, int y) {
+        float d = 1e9f;
+        for (int k = 0; k < 4; ++k) {
+            const Vec3 a = corner[k], b = corner[(k + 1) % 4];
+            const float ex = b.x - a.x, ey = b.y - a.y;
+            const float cross = ex * (float(y) + 0.5f - a.y) - ey * (float(x) + 0.5f - a.x);
+            d = std::min(d, cross / std::hypot(ex, ey));
+        }
+        return corner[0].x < corner[1].x ? d : -d;
+    };
+    const Vec3 badge = Camera::main()->WorldToScreenPoint({-3.5f, 0, 0});
+    const float disc = 0.125f * float(img.height) + 2.f;  // its picture's disc, 30 of 64 pixels at 24 a unit
+    int wrongInside = 0, wrongOutside = 0, faded = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            if (std::hypot(float(x) - badge.x, float(y) - badge.y) < disc) continue;
+            const Color c = img.At(x, y);
+            const bool plate = std::fabs(c.r - 0.90f) < 0.01f && std::fabs(c.g - 0.20f) < 0.01f && std::fabs(c.b - 0.30f) < 0.01f;
+            const float d = inside(x, y);
+            if (d > 1.5f) wrongInside += plate ? 0 : 1;
+            if (d < -1.5f) wrongOutside += plate ? 1 : 0;
+            if (std::fabs(d) < 0.3f && !plate && c.r > c.b) ++faded;
+        }
+    EXPECT_EQ(wrongInside, 0);
+    EXPECT_EQ(wrongOutside, 0);
+    EXPECT_GT(faded, 100) << "the outline is smoothed";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, OffscreenRender, ::testing::Values(Size{1280, 720}, Size{1024, 768}),
                          [](const auto& info) {
                              return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
