@@ -29,6 +29,7 @@ BENCHMARK(DrawnMenuFrame)
     ->MeasureProcessCPUTime()
     ->Repetitions(5)
     ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -27,13 +27,14 @@ void GlBatch::RecordCorners(const Matrix4& toClip) const {
 
 // After the run's state is applied; its first index counts in the recording.
 void GlBatch::RecordRun(const Run& run) {
-    Recording& r = *recording();
+    Recording::Run r{run.texture, run.first, run.count, glIsEnabled(GL_DEPTH_TEST) == GL_TRUE, false,
+                     glIsEnabled(GL_BLEND) == GL_TRUE, glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE, 0, {}};
     GLboolean depthWrite = GL_FALSE;
-    GLint depthFunc = 0;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
-    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
-    r.runs.push_back({run.texture, run.first, run.count, glIsEnabled(GL_DEPTH_TEST) == GL_TRUE, depthWrite == GL_TRUE,
-                      glIsEnabled(GL_BLEND) == GL_TRUE, depthFunc});
+    r.depthWrite = depthWrite == GL_TRUE;
+    glGetIntegerv(GL_DEPTH_FUNC, &r.depthFunc);
+    glGetIntegerv(GL_SCISSOR_BOX, r.scissorBox);
+    recording()->runs.push_back(r);
 }
 
 void GlBatch::Use(unsigned texture, int state) {

@@ -21,14 +21,15 @@ public:
 
     // What the batches drew while it is set, for the drawing benchmarks: each corner in clip
     // space (x y z w), its texture coordinate and colour (u v r g b a), and the runs, each with
-    // the depth and blending state OpenGL drew it with.
+    // the depth, blending and clip state OpenGL drew it with.
     struct Recording {
         static constexpr int kFloatsPerCorner = 10;
         struct Run {
             unsigned texture;  // 0: the colour alone, no picture sampled
             size_t first, count;
-            bool depthTest, depthWrite, blend;
+            bool depthTest, depthWrite, blend, scissor;
             int depthFunc;
+            int scissorBox[4];
         };
         std::vector<float> corners;
         std::vector<uint32_t> indices;
