@@ -2,7 +2,9 @@
 // its own on the same window size and driver: the game plays the largest level with its
 // three-star bridge, drawn, the train running to the end; the bare program clears and draws
 // one textured quad over the whole window. What the driver and its compiler take (Mesa's LLVM
-// alone is about 56 MB) is in both, so their difference is the game's own share.
+// alone is about 56 MB) is in both, so their difference is the game's own share. The same
+// run, timed frame by frame from Play on, shows whether any frame stalls: first uses the
+// driver compiles or uploads show only in a fresh process, which is why each round is one.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -10,8 +12,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,7 +52,7 @@ void PrepareProgress() {
 }
 
 // Exit status 3: the bridge could not be drawn; 4: the run was not won. Tells on out what
-// the replay's frames hold at the end, in megabytes.
+// the replay's frames hold at the end, in megabytes, then each run frame's milliseconds.
 int GameChild(int out) {
     GameSession::Options o = GameSession::Drawing();
     o.width = kWidth;
@@ -62,11 +66,21 @@ int GameChild(int out) {
     const auto bridges = game::BridgeFile::Read(game::KnownCost::BridgesFile(kLevel));
     if (!game::BridgeBuilder::Build(bridges.at("three-stars"), frame).empty()) return 3;
     game::UIManager::uIManager->Play();
-    for (int i = 0; i < kRunFrames; ++i) frame();
+    std::vector<double> frames;
+    for (int i = 0; i < kRunFrames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     const bool won = game::LevelManager::levelManager && game::LevelManager::levelManager->level_win;
     const auto* recorder = session.engine().Get<engine::FrameRecorder>();
-    const std::string line = std::to_string(recorder ? double(recorder->frameBytes()) / (1024.0 * 1024.0) : 0) + "\n";
-    if (write(out, line.data(), line.size()) < 0) return 1;
+    std::string reply = std::to_string(recorder ? double(recorder->frameBytes()) / (1024.0 * 1024.0) : 0) + "\n";
+    for (const double ms : frames) reply += std::to_string(ms) + " ";
+    for (size_t done = 0; done < reply.size();) {
+        const ssize_t n = write(out, reply.data() + done, reply.size() - done);
+        if (n <= 0) return 1;
+        done += size_t(n);
+    }
     session.RemoveFolder();
     std::_Exit(won ? 0 : 4);
 }
@@ -142,6 +156,17 @@ double ChildPeak(const char* flag, std::string& reply) {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void MinMedianMax(benchmark::State& state, const std::string& name, const std::vector<double>& v) {
+    state.counters[name + " min"] = *std::min_element(v.begin(), v.end());
+    state.counters[name + " median"] = Median(v);
+    state.counters[name + " max"] = *std::max_element(v.begin(), v.end());
+}
+
 // Rounds of one bare program then one game, so both see the same load on the machine.
 void PeakMemoryLevelRun(benchmark::State& state) {
     std::vector<double> game, bare, share;
@@ -160,18 +185,46 @@ void PeakMemoryLevelRun(benchmark::State& state) {
             replay = std::strtod(told.c_str(), nullptr);
         }
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    state.counters["game MB"] = median(game);
-    state.counters["bare MB"] = median(bare);
-    state.counters["share min"] = *std::min_element(share.begin(), share.end());
-    state.counters["share median"] = median(share);
-    state.counters["share max"] = *std::max_element(share.begin(), share.end());
+    state.counters["game MB"] = Median(game);
+    state.counters["bare MB"] = Median(bare);
+    MinMedianMax(state, "share", share);
     state.counters["replay MB"] = replay;
 }
 BENCHMARK(PeakMemoryLevelRun)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The run's frames in fresh processes, all of the driver's threads: per round the median,
+// the 99th percentile and the longest frame, and the longest against the median.
+void LevelRunFrames(benchmark::State& state) {
+    std::vector<double> medians, p99s, longest, ratio;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            std::string told;
+            if (ChildPeak("--game", told) < 0) {
+                state.SkipWithError("the game's run failed or was not won");
+                return;
+            }
+            std::istringstream in(told);
+            double replayMb = 0;
+            in >> replayMb;
+            std::vector<double> frames;
+            for (double ms; in >> ms;) frames.push_back(ms);
+            if (frames.empty()) {
+                state.SkipWithError("the game's run told no frames");
+                return;
+            }
+            std::sort(frames.begin(), frames.end());
+            medians.push_back(frames[frames.size() / 2]);
+            p99s.push_back(frames[std::min(frames.size() - 1, frames.size() * 99 / 100)]);
+            longest.push_back(frames.back());
+            ratio.push_back(frames.back() / medians.back());
+        }
+    }
+    MinMedianMax(state, "median ms", medians);
+    MinMedianMax(state, "p99 ms", p99s);
+    MinMedianMax(state, "longest ms", longest);
+    MinMedianMax(state, "longest / median", ratio);
+}
+BENCHMARK(LevelRunFrames)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
