@@ -25,18 +25,17 @@ constexpr int kRoad = 0, kSteel = 2;  // toolbar kinds
 // the round trip through the screen, and is refused.
 constexpr float kHighestRow = 3.f;
 
-// A player far enough on for the level, who has seen the tutorial.
-void PrepareProgress() {
-    const std::string level = std::to_string(LevelBridge::kLevel);
-    engine::Prefs::SetString("Saving", "{\"crystals\":0,\"level\":" + level +
-                                           ",\"cur_sucha\":0,\"star_count\":99,\"levellist\":[],\"suchalist\":[]}");
-    engine::Prefs::SetInt("CurLevel", LevelBridge::kLevel);
-    engine::Prefs::SetInt("Educated", 1);
-}
-
 float AnchorX(const engine::Ref<engine::GameObject>& a) { return a->transform()->position().x; }
 
 }  // namespace
+
+void LevelBridge::PrepareProgress() {
+    const std::string level = std::to_string(kLevel);
+    engine::Prefs::SetString("Saving", "{\"crystals\":0,\"level\":" + level +
+                                           ",\"cur_sucha\":0,\"star_count\":99,\"levellist\":[],\"suchalist\":[]}");
+    engine::Prefs::SetInt("CurLevel", kLevel);
+    engine::Prefs::SetInt("Educated", 1);
+}
 
 LevelBridge::LevelBridge(int bars) {
     GameSession::Options o;

@@ -21,6 +21,9 @@ class LevelBridge {
 public:
     static constexpr int kLevel = 31;
 
+    // A player far enough on for the level, who has seen the tutorial: for a session's prepare.
+    static void PrepareProgress();
+
     explicit LevelBridge(int bars);
     GameSession& session() { return *game; }
     int barCount() const;

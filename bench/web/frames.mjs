@@ -6,32 +6,13 @@
 //   node bench/web/frames.mjs [WIDTHxHEIGHT@RATIO ...]     (default 844x390@3 390x844@3 1024x768@1)
 //   SITE=other/build-web node bench/web/frames.mjs ...      (another build, such as an older one)
 import { launch, Player, sleep } from '../../tests/web/player.mjs';
+import { sample, timeFrames } from './sampler.mjs';
 
 const sizes = process.argv.slice(2).length ? process.argv.slice(2) : ['844x390@3', '390x844@3', '1024x768@1'];
 const seconds = Number(process.env.SECONDS_EACH || 4);
 
-// Every animation frame's callback timed, before the page's own scripts run.
-function timeFrames() {
-  window.frameMs = [];
-  const ask = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) => ask((t) => {
-    const start = performance.now();
-    callback(t);
-    window.frameMs.push(performance.now() - start);
-  });
-}
-
-async function sample(player, what) {
-  const got = await player.js(`(async () => {
-    const frames = () => Number(Module.ccall('trestle_read', 'string', ['string'], ['Time.frameCount']));
-    window.frameMs = [];
-    const f0 = frames(), t0 = performance.now();
-    await new Promise((done) => setTimeout(done, ${seconds * 1000}));
-    const ms = window.frameMs.slice().sort((a, b) => a - b);
-    const at = (q) => ms.length ? ms[Math.min(ms.length - 1, Math.floor(q * ms.length))] : 0;
-    return { fps: (frames() - f0) / ((performance.now() - t0) / 1000), median: at(0.5), p90: at(0.9),
-             canvas: Module.canvas.width + 'x' + Module.canvas.height };
-  })()`);
+async function report(player, what) {
+  const got = await sample(player, seconds);
   console.log(`${what.padEnd(7)} ${got.canvas.padEnd(10)} ${got.fps.toFixed(1).padStart(5)} fps   ` +
               `own time per frame: median ${got.median.toFixed(1)} ms, 90% ${got.p90.toFixed(1)} ms`);
 }
@@ -46,7 +27,7 @@ try {
     await player.openGame(run.url);
     await player.page.setViewport(viewport);
     await sleep(1000);
-    await sample(player, 'menu');
+    await report(player, 'menu');
     if (width < height) {
       await player.page.close();
       continue;  // behind the turn cover the game rests
@@ -54,10 +35,10 @@ try {
     await player.enterBuildMode();
     await sleep(2000);
     await player.drawStoredBridge('level0-road.scn');
-    await sample(player, 'build');
+    await report(player, 'build');
     await player.tap('@Canvas/Game_Panel_Main/Game_Pan/PlayBtn');
     await sleep(500);
-    await sample(player, 'run');
+    await report(player, 'run');
     await player.page.close();
   }
 } finally {
