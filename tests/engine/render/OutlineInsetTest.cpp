@@ -47,10 +47,11 @@ TEST(OutlineInset, InnerTriangleKeepsAPixelFromEachOutlineEdgeAndASliverFromTheO
             EXPECT_GT(Weight(w[corner], corner), 0.5f) << "the inner corner lies near its own";
             for (size_t edge = 0; edge < 3; ++edge) {
                 const float pixels = ShaderPixels(c.corners, edge, w[corner]);
-                if (c.outline[edge])
+                if (c.outline[edge]) {
                     EXPECT_GE(pixels, 1.f - 1e-4f);
-                else if (edge != corner)
+                } else if (edge != corner) {
                     EXPECT_NEAR(pixels, OutlineInset::kPlainEdge, 1e-4f) << "a plain edge moves in by a sliver";
+                }
             }
         }
     }

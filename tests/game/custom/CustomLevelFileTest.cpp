@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "../fixtures/PrefsFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "game/custom/CustomLevelFile.h"
@@ -15,26 +15,11 @@ using game::CustomLevelFile;
 
 namespace {
 
-// A preferences file in a folder of the running test's own, so the kept files land beside it.
-struct PrefsFolder {
-    fs::path folder = fs::temp_directory_path() /
-                      ("trestle-custom-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                       "-" + std::to_string(::getpid()));
-    PrefsFolder() {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        engine::Prefs::Open((folder / "prefs.json").string());
-    }
-    ~PrefsFolder() {
-        engine::Prefs::Close();
-        fs::remove_all(folder);
-    }
-    fs::path levels() const { return folder / "bridges" / "custom-levels.json"; }
-};
+const std::string kLevels = "custom-levels.json";
 
 TEST(CustomLevelFile, KeptBesideTheBridgesAndReadBackAsWritten) {
-    PrefsFolder prefs;
-    EXPECT_EQ(CustomLevelFile::Path(), prefs.levels().string());
+    fixtures::PrefsFolder prefs("custom");
+    EXPECT_EQ(CustomLevelFile::Path(), prefs.Kept(kLevels).string());
     const CustomLevelFile::Reading none = CustomLevelFile::Read();
     EXPECT_TRUE(none.levels.empty());
     EXPECT_EQ(none.trouble, "");
@@ -67,16 +52,16 @@ TEST(CustomLevelFile, ADamagedFileIsRefusedWithAMessageAndKeptAside) {
     };
     for (const auto& [text, why] : bad) {
         SCOPED_TRACE(text);
-        PrefsFolder prefs;
-        fs::create_directories(prefs.levels().parent_path());
-        std::ofstream(prefs.levels()) << text;
+        fixtures::PrefsFolder prefs("custom");
+        fs::create_directories(prefs.Kept(kLevels).parent_path());
+        std::ofstream(prefs.Kept(kLevels)) << text;
         engine::Log::Clear();
         const CustomLevelFile::Reading read = CustomLevelFile::Read();
         EXPECT_TRUE(read.levels.empty());
-        EXPECT_NE(read.trouble.find(prefs.levels().string() + ": " + why), std::string::npos) << read.trouble;
+        EXPECT_NE(read.trouble.find(prefs.Kept(kLevels).string() + ": " + why), std::string::npos) << read.trouble;
         // Not lost: set aside under a name of its own, with what it held.
-        EXPECT_FALSE(fs::exists(prefs.levels()));
-        std::ifstream aside(prefs.levels().string() + ".unreadable");
+        EXPECT_FALSE(fs::exists(prefs.Kept(kLevels)));
+        std::ifstream aside(prefs.Kept(kLevels).string() + ".unreadable");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text);
         ASSERT_EQ(engine::Log::Lines().size(), 1u);
         EXPECT_EQ(engine::Log::Lines()[0], "Custom levels: " + read.trouble);
@@ -87,7 +72,7 @@ TEST(CustomLevelFile, ADamagedFileIsRefusedWithAMessageAndKeptAside) {
 }
 
 TEST(CustomLevelFile, AWriteThatFailsSaysWhy) {
-    PrefsFolder prefs;
+    fixtures::PrefsFolder prefs("custom");
     // A file where the folder of the kept files should be.
     std::ofstream(prefs.folder / "bridges") << "not a folder";
     EXPECT_NE(CustomLevelFile::Write({CustomLevel{}}), "");

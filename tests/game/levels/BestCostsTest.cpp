@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "../fixtures/GameWorld.h"
+#include "../fixtures/PrefsFolder.h"
 #include "engine/platform/AssetPaths.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
@@ -20,32 +19,12 @@ using game::KnownCost;
 
 namespace {
 
-// A folder of the running test's own, as tests run side by side.
-fs::path OwnFolder(const std::string& what) {
-    return fs::temp_directory_path() /
-           ("trestle-" + what + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-            std::to_string(::getpid()));
-}
-
-// A preferences file in a folder of its own, so the kept files land beside it.
-struct PrefsFolder {
-    fs::path folder = OwnFolder("best-costs");
-    PrefsFolder() {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        engine::Prefs::Open((folder / "prefs.json").string());
-    }
-    ~PrefsFolder() {
-        engine::Prefs::Close();
-        fs::remove_all(folder);
-    }
-    fs::path costs() const { return folder / "bridges" / "best-costs.json"; }
-};
+const std::string kCosts = "best-costs.json";
 
 TEST(BestCostFile, KeptBesideTheBridgesAndReadBackAsWritten) {
     fixtures::GameWorld world;
-    PrefsFolder prefs;
-    EXPECT_EQ(BestCostFile::Path(), prefs.costs().string());
+    fixtures::PrefsFolder prefs("best-costs");
+    EXPECT_EQ(BestCostFile::Path(), prefs.Kept(kCosts).string());
     EXPECT_TRUE(BestCostFile::Read().empty());  // nothing kept yet
     const BestCostFile::Costs costs{{0, 100}, {7, 371}, {31, 0}};
     BestCostFile::Write(costs);
@@ -68,15 +47,15 @@ TEST(BestCostFile, AFileThatCannotBeReadIsSetAsideAndCostsStartAfresh) {
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
-        PrefsFolder prefs;
-        fs::create_directories(prefs.costs().parent_path());
-        std::ofstream(prefs.costs()) << text;
+        fixtures::PrefsFolder prefs("best-costs");
+        fs::create_directories(prefs.Kept(kCosts).parent_path());
+        std::ofstream(prefs.Kept(kCosts)) << text;
         engine::Log::Clear();
         EXPECT_TRUE(BestCostFile::Read().empty());
-        EXPECT_FALSE(fs::exists(prefs.costs()));
-        EXPECT_TRUE(fs::exists(prefs.costs().string() + ".unreadable"));
+        EXPECT_FALSE(fs::exists(prefs.Kept(kCosts)));
+        EXPECT_TRUE(fs::exists(prefs.Kept(kCosts).string() + ".unreadable"));
         ASSERT_EQ(engine::Log::Lines().size(), 1u);
-        EXPECT_EQ(engine::Log::Lines()[0].rfind("Best costs: " + prefs.costs().string() + ": ", 0), 0u);
+        EXPECT_EQ(engine::Log::Lines()[0].rfind("Best costs: " + prefs.Kept(kCosts).string() + ": ", 0), 0u);
     }
 }
 
@@ -84,7 +63,7 @@ TEST(BestCostFile, AFileThatCannotBeReadIsSetAsideAndCostsStartAfresh) {
 struct Kinds {
     fixtures::GameWorld world;
     std::vector<engine::Ref<engine::GameObject>> list;
-    fs::path assets = OwnFolder("known-cost");
+    fs::path assets = fixtures::OwnFolder("known-cost");
     std::string previous = engine::AssetPaths::Root();
 
     Kinds() {
