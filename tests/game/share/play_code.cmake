@@ -53,8 +53,9 @@ file(MAKE_DIRECTORY ${WORK})
 expect_pasted(matched ${pass_code} English WinPan/Card "SAME RESULT AS THE SENDER'S")
 expect_pasted(forged ${code} Ukrainian LossPan "РЕЗУЛЬТАТ НЕ ЗБІГСЯ З ВІДПРАВНИКОМ")
 
-# The link a first visit opens, whole or as the fragment the page's address gives.
-foreach(link "https://example.org/trestle/#b=${pass_code}" "b=${pass_code}")
+# The link a first visit opens, whole (as the page served on this machine has it) or as the
+# fragment the page's address gives.
+foreach(link "http://localhost:8080/index.html#b=${pass_code}" "b=${pass_code}")
   file(WRITE ${WORK}/link.scn "include ${SOURCE}/tests/scenarios/share/link-play.scn\n"
        "expect LevelManager.level_win == true\n"
        "expect @Canvas/Game_Panel_Main/WinPan/Card/CodeMatch/Text.text == \"SAME RESULT AS THE SENDER'S\"\n")
