@@ -85,48 +85,49 @@ TEST_F(ContactTest, BoxFallingOnStaticBoxBeginsACollisionOnBothSides) {
     EXPECT_NEAR(groundLog->hits.at(0).relativeVelocity.y, -6.f, 0.6f);
 }
 
-TEST_F(ContactTest, LayerMatrixDecidesWhetherLayersTouch) {
-    for (bool touch : {true, false}) {
+// A world of its own where layers 3 and 5 touch or not: a ground on layer 3 and a box above it
+// on the given layer.
+struct LayerWorld {
+    LayerWorld(bool touch, int boxLayer) {
         PhysicsSettings settings;
         settings.SetCollides(3, 5, touch);
-        Engine local;
         local.Add<PhysicsWorld>(settings);
         GameObject* ground = local.scene().CreateObject("Ground");
         ground->layer = 3;
         ground->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
         ground->AddComponent<BoxCollider2D>()->SetSize({10, 1});
-        GameObject* box = local.scene().CreateObject("Box");
-        box->layer = 5;
+        box = local.scene().CreateObject("Box");
+        box->layer = boxLayer;
         box->transform()->SetPosition({0, 2});
         box->AddComponent<Rigidbody2D>();
         box->AddComponent<BoxCollider2D>();
-        auto* log = box->AddComponent<ContactLog>();
-        for (int i = 0; i < 100; ++i) local.Frame(kStep);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) local.Frame(kStep);
+    }
+    Engine local;
+    GameObject* box = nullptr;
+};
+
+TEST_F(ContactTest, LayerMatrixDecidesWhetherLayersTouch) {
+    for (bool touch : {true, false}) {
+        LayerWorld world(touch, 5);
+        auto* log = world.box->AddComponent<ContactLog>();
+        world.Frames(100);
         EXPECT_EQ(log->lines.size(), touch ? 1u : 0u) << "touch " << touch;
-        EXPECT_EQ(box->transform()->position().y > 0, touch) << "touch " << touch;
+        EXPECT_EQ(world.box->transform()->position().y > 0, touch) << "touch " << touch;
     }
 }
 
 // The box rests on the ground until its layer is one the ground does not touch; the contact
 // they already had goes then too.
 TEST_F(ContactTest, LayerSetOnALiveObjectDecidesFromTheNextStep) {
-    PhysicsSettings settings;
-    settings.SetCollides(3, 5, false);
-    Engine local;
-    local.Add<PhysicsWorld>(settings);
-    GameObject* ground = local.scene().CreateObject("Ground");
-    ground->layer = 3;
-    ground->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
-    ground->AddComponent<BoxCollider2D>()->SetSize({10, 1});
-    GameObject* box = local.scene().CreateObject("Box");
-    box->transform()->SetPosition({0, 2});
-    box->AddComponent<Rigidbody2D>();
-    box->AddComponent<BoxCollider2D>();
-    for (int i = 0; i < 100; ++i) local.Frame(kStep);
-    EXPECT_NEAR(box->transform()->position().y, 1.f, 0.05f);
-    box->SetLayer(5);
-    for (int i = 0; i < 100; ++i) local.Frame(kStep);
-    EXPECT_LT(box->transform()->position().y, -1.f);
+    LayerWorld world(false, 0);
+    world.Frames(100);
+    EXPECT_NEAR(world.box->transform()->position().y, 1.f, 0.05f);
+    world.box->SetLayer(5);
+    world.Frames(100);
+    EXPECT_LT(world.box->transform()->position().y, -1.f);
 }
 
 TEST_F(ContactTest, ObjectDestroyedDuringDispatchHearsNothingMoreWhileTheOtherSideStillDoes) {
